@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One geography entry (state, municipality or parish) with the totals counted into it.
+struct TRegistro_Geografica
+{
+    bool Con_Datos = false;    // a centre with results has been counted into it
+    std::string Clave;         // "EEMMPP", each code zero-filled to two digits
+    uint8_t Estado = 0;
+    uint8_t Municipio = 0;     // 0 for a state entry
+    uint8_t Parroquia = 0;     // 0 for a state or municipality entry
+    std::string Nombre_Estado; // names as stored in the entry's own row
+    std::string Nombre_Municipio;
+    std::string Nombre_Parroquia;
+    int32_t Centros = 0;
+    int32_t Mesas = 0;
+    int32_t Votos_No = 0;
+    int32_t Votos_Si = 0;
+
+    bool operator==(const TRegistro_Geografica&) const = default;
+};
+
+// One polling centre.
+struct TRegistro_Centros
+{
+    int32_t Numero = 0;
+    uint8_t Estado = 0;
+    uint8_t Municipio = 0;
+    uint8_t Parroquia = 0;
+    std::string Nombre;
+
+    bool operator==(const TRegistro_Centros&) const = default;
+};
+
+// One voting table with its tally.
+struct TRegistro_Mesas
+{
+    std::string Clave; // centre number zero-filled to 6, then the mesa ordinal zero-filled to 2
+    std::string Nombre_Centro;
+    uint8_t Estado = 0;
+    uint8_t Municipio = 0;
+    uint8_t Parroquia = 0;
+    int32_t Votos_No = 0;
+    int32_t Votos_Si = 0;
+    int32_t Votos_Total = 0;
+    double Porc_No = 0.0;
+    double Porc_Si = 0.0;
+
+    bool operator==(const TRegistro_Mesas&) const = default;
+};
+
+// The national counters filled while the mesas are loaded.
+struct TEstadisticas
+{
+    int32_t Total_Centros = 0; // centres with results, one per tally row
+    int32_t Total_Mesas = 0;
+    int32_t Total_No = 0;
+    int32_t Total_Si = 0;
+    int32_t Centros_Gana_No = 0;
+    int32_t Centros_Gana_Si = 0;
+    int32_t Centros_Empate = 0;
+    int32_t Mesas_Gana_No = 0;
+    int32_t Mesas_Gana_Si = 0;
+    int32_t Mesas_Empate = 0;
+
+    bool operator==(const TEstadisticas&) const = default;
+};
