@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+// Fonts and colours shared by the components and the windows.
+
+// Liberation Sans (DejaVu Sans where missing) at a pixel height; 11 px stands
+// in for the classic 8-point dialog and grid fonts.
+QFont Fuente_Pixeles(int pixeles, bool negrita = false);
+
+// The system's button-face colour (the palette's button colour).
+QColor Color_Cara_Boton();
+
+inline constexpr QRgb Color_Hover_Boton = 0xFF38B0DE;  // shape button under the pointer
+inline constexpr QRgb Color_Celeste = 0xFFA6CAF0;      // sky blue: titles, grid selection
+inline constexpr QRgb Color_Plata = 0xFFC0C0C0;        // grid lines

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QIcon>
+
+// Rectangular button with a flat face in its own colour, an optional picture
+// beside a centred caption, and a hand cursor. Clicks come as clicked();
+// the pointer entering and leaving come as mouseEntered() and mouseLeft(),
+// which the windows use for their hover colours.
+class TfcShapeBtn final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit TfcShapeBtn(QWidget* parent = nullptr);
+    TfcShapeBtn(const QString& caption, QWidget* parent = nullptr);
+
+    QColor Color() const { return color_; }
+    void setColor(const QColor& color);  // repaints; the same colour does nothing
+
+    // Picture drawn at size x size pixels left of the caption (16 or 20); a null icon shows none.
+    void setPicture(const QIcon& picture, int size = 16);
+    QIcon Picture() const { return picture_; }
+    int PictureSize() const { return pictureSize_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QColor color_;
+    QIcon picture_;
+    int pictureSize_ = 16;
+};
