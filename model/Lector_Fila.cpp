@@ -1,0 +1,70 @@
+#include "Lector_Fila.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+// Quotes a field for a message, cut short so a runaway row stays readable.
+std::string Citar(std::string_view campo)
+{
+    constexpr std::size_t maximo = 40;
+    std::string cita = "\"";
+    cita += campo.substr(0, maximo);
+    if (campo.size() > maximo) {
+        cita += "...";
+    }
+    cita += '"';
+    return cita;
+}
+
+} // namespace
+
+std::string_view Lector_Fila::Texto()
+{
+    ++campo_;
+    const std::size_t fin = resto_.find('\\');
+    if (fin == std::string_view::npos) {
+        Fallar("falta el campo");
+    }
+    const std::string_view campo = resto_.substr(0, fin);
+    resto_.remove_prefix(fin + 1);
+    return campo;
+}
+
+int32_t Lector_Fila::Entero()
+{
+    return Entero(Texto());
+}
+
+uint8_t Lector_Fila::Codigo()
+{
+    const std::string_view campo = Texto();
+    const int32_t valor = Entero(campo);
+    if (valor > UINT8_MAX) {
+        Fallar(Citar(campo) + " excede 255");
+    }
+    return static_cast<uint8_t>(valor);
+}
+
+int32_t Lector_Fila::Entero(std::string_view campo) const
+{
+    // Digits only: from_chars alone would also take a minus sign.
+    const bool decimal = !campo.empty() && std::ranges::all_of(campo, [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!decimal) {
+        Fallar(Citar(campo) + " no es un entero decimal");
+    }
+    int32_t valor = 0;
+    if (std::from_chars(campo.data(), campo.data() + campo.size(), valor).ec != std::errc()) {
+        Fallar(Citar(campo) + " excede 2147483647");
+    }
+    return valor;
+}
+
+void Lector_Fila::Fallar(std::string_view motivo) const
+{
+    throw Error_Carga(tabla_, fila_, campo_, motivo);
+}
