@@ -173,16 +173,17 @@ void Dibujar_Frente(QPainter& pintor)
     // the part of the top face in front of the slot hides the disc's lower edge
     pintor.setPen(Qt::NoPen);
     pintor.setBrush(Color_Tapa);
-    pintor.drawPolygon(Tapa(Caja_Frente_Arriba).intersected(
-        QPolygonF(QRectF(0, Ranura_Y, Ancho, Caja_Frente_Arriba - Ranura_Y))));
+    pintor.drawPolygon(
+        Tapa(Caja_Frente_Arriba)
+            .intersected(QPolygonF(QRectF(0, Ranura_Y, Ancho, Caja_Frente_Arriba - Ranura_Y))));
     pintor.setBrush(Color_Borde_Tapa);
     pintor.drawRect(QRectF(Caja_Izq, Caja_Frente_Arriba - 2, Caja_Der - Caja_Izq, 2));
 
     QPainterPath frente; // rounded only at the bottom
     frente.setFillRule(Qt::WindingFill);
-    frente.addRoundedRect(QRectF(Caja_Izq, Caja_Frente_Arriba, Caja_Der - Caja_Izq,
-                                 Caja_Abajo - Caja_Frente_Arriba),
-                          3, 3);
+    frente.addRoundedRect(
+        QRectF(Caja_Izq, Caja_Frente_Arriba, Caja_Der - Caja_Izq, Caja_Abajo - Caja_Frente_Arriba),
+        3, 3);
     frente.addRect(QRectF(Caja_Izq, Caja_Frente_Arriba, Caja_Der - Caja_Izq, 6));
     pintor.setBrush(Color_Frente);
     pintor.drawPath(frente.simplified());
