@@ -25,9 +25,9 @@ int Diferencia_Maxima(const QImage& a, const QImage& b)
         const auto* fila_b = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
             const QRgb pa = fila_a[x], pb = fila_b[x];
-            maxima = std::max({maxima, std::abs(qRed(pa) - qRed(pb)),
-                               std::abs(qGreen(pa) - qGreen(pb)), std::abs(qBlue(pa) - qBlue(pb)),
-                               std::abs(qAlpha(pa) - qAlpha(pb))});
+            maxima =
+                std::max({maxima, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                          std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
         }
     }
     return maxima;
