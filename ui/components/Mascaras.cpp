@@ -1,0 +1,113 @@
+#include "Mascaras.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// |valor| x 10^decimales as a digit string, from 18 significant digits and
+// rounded half away from zero at the last kept digit.
+std::string Digitos_Redondeados(double magnitud, int decimales)
+{
+    if (magnitud == 0.0) {
+        return "0";
+    }
+    char buffer[40];
+    const auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 17).ptr;
+    // buffer: d.ddddddddddddddddde[+-]xx
+    std::string digitos;
+    digitos.reserve(18);
+    const char* p = buffer;
+    for (; p < fin && *p != 'e'; ++p) {
+        if (*p != '.') {
+            digitos.push_back(*p);
+        }
+    }
+    int exponente = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), fin, exponente);
+
+    const int guardados = exponente + 1 + decimales;  // digits at or above 10^-decimales
+    if (guardados < 0) {
+        return "0";
+    }
+    if (guardados == 0) {
+        return digitos[0] >= '5' ? "1" : "0";
+    }
+    if (guardados >= static_cast<int>(digitos.size())) {
+        digitos.append(static_cast<std::size_t>(guardados) - digitos.size(), '0');
+        return digitos;
+    }
+    const bool subir = digitos[static_cast<std::size_t>(guardados)] >= '5';
+    digitos.resize(static_cast<std::size_t>(guardados));
+    if (subir) {
+        int i = guardados - 1;
+        for (; i >= 0 && digitos[static_cast<std::size_t>(i)] == '9'; --i) {
+            digitos[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0) {
+            digitos.insert(digitos.begin(), '1');
+        } else {
+            ++digitos[static_cast<std::size_t>(i)];
+        }
+    }
+    return digitos;
+}
+
+void Agregar_Agrupado(QString& destino, std::string_view enteros, QStringView separador_miles)
+{
+    const auto n = enteros.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            destino += separador_miles;
+        }
+        destino += QLatin1Char(enteros[i]);
+    }
+}
+
+bool Solo_Ceros(std::string_view digitos)
+{
+    return digitos.find_first_not_of('0') == std::string_view::npos;
+}
+
+}  // namespace
+
+QString Mascara_Entero(double valor, QStringView separador_miles)
+{
+    if (!std::isfinite(valor)) {
+        return QString::number(valor);
+    }
+    const std::string digitos = Digitos_Redondeados(std::fabs(valor), 0);
+    if (Solo_Ceros(digitos)) {
+        return {};
+    }
+    QString texto;
+    texto.reserve(static_cast<qsizetype>(digitos.size() * 2 + 1));
+    if (valor < 0) {
+        texto += QLatin1Char('-');
+    }
+    Agregar_Agrupado(texto, digitos, separador_miles);
+    return texto;
+}
+
+QString Mascara_Decimal(double valor, QStringView separador_miles, QStringView separador_decimal)
+{
+    if (!std::isfinite(valor)) {
+        return QString::number(valor);
+    }
+    constexpr std::size_t decimales = 2;
+    std::string digitos = Digitos_Redondeados(std::fabs(valor), decimales);
+    if (digitos.size() <= decimales) {
+        digitos.insert(0, decimales + 1 - digitos.size(), '0');
+    }
+    const std::string_view todo(digitos);
+    QString texto;
+    texto.reserve(static_cast<qsizetype>(digitos.size() * 2 + 2));
+    if (valor < 0 && !Solo_Ceros(todo)) {
+        texto += QLatin1Char('-');
+    }
+    Agregar_Agrupado(texto, todo.substr(0, todo.size() - decimales), separador_miles);
+    texto += separador_decimal;
+    texto += QLatin1String(todo.substr(todo.size() - decimales));
+    return texto;
+}

@@ -1,0 +1,675 @@
+#include "TAdvStringGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "GridCells.h"
+#include "GridDelegate.h"
+#include "GridHeaderView.h"
+#include "GridModel.h"
+
+namespace {
+
+constexpr int Default_Col_Width = 64;
+constexpr int Default_Size = 5;
+
+}  // namespace
+
+TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableView(parent), cells_(std::make_unique<GridCells>())
+{
+    cells_->resize(Default_Size, Default_Size);
+    widths_.assign(Default_Size, Default_Col_Width);
+    fixedFont_ = Fuente_Pixeles(11, true);
+    setFont(Fuente_Pixeles(11));
+    fixedColor_ = palette().color(QPalette::Button);
+    selectionColor_ = palette().color(QPalette::Highlight);
+
+    model_ = new GridModel(*this, this);
+    header_ = new GridHeaderView(Qt::Horizontal, *this);
+    fixedColumn_ = new GridHeaderView(Qt::Vertical, *this);
+    setHorizontalHeader(header_);
+    setVerticalHeader(fixedColumn_);
+    delegate_ = new GridDelegate(*this, this);
+    setItemDelegate(delegate_);
+    setModel(model_);
+
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_ != nullptr) {
+        corner_->installEventFilter(this);
+    }
+    applyHeaderGeometry();
+    applyColumnWidths();
+    syncCurrentIndex();
+}
+
+TAdvStringGrid::~TAdvStringGrid() = default;
+
+int TAdvStringGrid::RowCount() const
+{
+    return cells_->rowCount();
+}
+
+void TAdvStringGrid::setRowCount(int rows)
+{
+    rows = std::max(rows, fixedRows_ + 1);
+    const int old = cells_->rowCount();
+    if (rows == old) {
+        return;
+    }
+    const int blocks = static_cast<int>(cells_->blocks().size());
+    if (rows > old) {
+        model_->beginInsertBodyRows(old - fixedRows_, rows - fixedRows_ - 1);
+        cells_->resize(cells_->colCount(), rows);
+        model_->endInsertBodyRows();
+    } else {
+        model_->beginRemoveBodyRows(rows - fixedRows_, old - fixedRows_ - 1);
+        cells_->resize(cells_->colCount(), rows);
+        model_->endRemoveBodyRows();
+        if (blocks > 0) {
+            applyBodySpans();
+        }
+        row_ = std::min(row_, rows - 1);
+    }
+    syncCurrentIndex();
+}
+
+int TAdvStringGrid::ColCount() const
+{
+    return cells_->colCount();
+}
+
+void TAdvStringGrid::setColCount(int cols)
+{
+    cols = std::max(cols, fixedCols_ + 1);
+    const int old = cells_->colCount();
+    if (cols == old) {
+        return;
+    }
+    if (cols > old) {
+        model_->beginInsertBodyColumns(old - fixedCols_, cols - fixedCols_ - 1);
+        cells_->resize(cols, cells_->rowCount());
+        widths_.resize(static_cast<std::size_t>(cols), Default_Col_Width);
+        model_->endInsertBodyColumns();
+    } else {
+        model_->beginRemoveBodyColumns(cols - fixedCols_, old - fixedCols_ - 1);
+        cells_->resize(cols, cells_->rowCount());
+        widths_.resize(static_cast<std::size_t>(cols));
+        model_->endRemoveBodyColumns();
+    }
+    applyColumnWidths();
+    applyBodySpans();
+    header_->viewport()->update();
+    syncCurrentIndex();
+}
+
+void TAdvStringGrid::setFixedRows(int rows)
+{
+    rows = std::clamp(rows, 1, 2);
+    if (rows == fixedRows_) {
+        return;
+    }
+    model_->beginReset();
+    fixedRows_ = rows;
+    if (cells_->rowCount() < rows + 1) {
+        cells_->resize(cells_->colCount(), rows + 1);
+    }
+    model_->endReset();
+    row_ = std::clamp(row_, fixedRows_, RowCount() - 1);
+    applyHeaderGeometry();
+    applyColumnWidths();
+    applyBodySpans();
+    syncCurrentIndex();
+}
+
+void TAdvStringGrid::setFixedCols(int cols)
+{
+    cols = std::clamp(cols, 0, 1);
+    if (cols == fixedCols_) {
+        return;
+    }
+    model_->beginReset();
+    fixedCols_ = cols;
+    if (cells_->colCount() < cols + 1) {
+        cells_->resize(cols + 1, cells_->rowCount());
+        widths_.resize(static_cast<std::size_t>(cols + 1), Default_Col_Width);
+    }
+    model_->endReset();
+    applyHeaderGeometry();
+    applyColumnWidths();
+    applyBodySpans();
+    syncCurrentIndex();
+}
+
+QString TAdvStringGrid::Cells(int col, int row) const
+{
+    return cells_->text(col, row);
+}
+
+void TAdvStringGrid::setCells(int col, int row, const QString& text)
+{
+    if (!cells_->valid(col, row)) {
+        return;
+    }
+    cells_->setText(col, row, text);
+    if (const GridCells::Block* block = cells_->blockAt(col, row)) {
+        col = block->col;
+        row = block->row;
+    }
+    cellChanged(col, row);
+}
+
+QColor TAdvStringGrid::FontColor(int col, int row) const
+{
+    const auto color = cells_->fontColor(col, row);
+    return color ? QColor::fromRgba(*color) : fontColor_;
+}
+
+void TAdvStringGrid::setFontColor(int col, int row, const QColor& color)
+{
+    if (!cells_->valid(col, row)) {
+        return;
+    }
+    cells_->setFontColor(col, row, color.rgba());
+    cellChanged(col, row);
+}
+
+Qt::AlignmentFlag TAdvStringGrid::Alignment(int col, int row) const
+{
+    return cells_->alignment(col, row).value_or(Qt::AlignLeft);
+}
+
+void TAdvStringGrid::setAlignment(int col, int row, Qt::AlignmentFlag horizontal)
+{
+    if (!cells_->valid(col, row)) {
+        return;
+    }
+    cells_->setAlignment(col, row, horizontal);
+    cellChanged(col, row);
+}
+
+void TAdvStringGrid::MergeCells(int col, int row, int spanX, int spanY)
+{
+    const bool inHeader = row + spanY <= fixedRows_;
+    const bool inBody = row >= fixedRows_ && col >= fixedCols_;
+    const bool oneSide = col + spanX <= fixedCols_ || col >= fixedCols_;
+    if (!(inHeader || inBody) || !oneSide || !cells_->merge(col, row, spanX, spanY)) {
+        return;
+    }
+    applyBodySpans();
+    header_->viewport()->update();
+    if (corner_ != nullptr) {
+        corner_->update();
+    }
+}
+
+bool TAdvStringGrid::IsBaseCell(int col, int row) const
+{
+    const GridCells::Block* block = cells_->blockAt(col, row);
+    return block == nullptr || (block->col == col && block->row == row);
+}
+
+int TAdvStringGrid::CellSpanX(int col, int row) const
+{
+    const GridCells::Block* block = cells_->blockAt(col, row);
+    return block != nullptr ? block->spanX : 1;
+}
+
+int TAdvStringGrid::CellSpanY(int col, int row) const
+{
+    const GridCells::Block* block = cells_->blockAt(col, row);
+    return block != nullptr ? block->spanY : 1;
+}
+
+void TAdvStringGrid::ClearRows(int first, int count)
+{
+    if (count <= 0) {
+        return;
+    }
+    const auto blocks = cells_->blocks().size();
+    cells_->clearRows(first, count);
+    if (cells_->blocks().size() != blocks) {
+        applyBodySpans();
+    }
+    const int last = std::min(first + count, RowCount()) - 1;
+    first = std::max(first, 0);
+    if (first > last) {
+        return;
+    }
+    if (batchDepth_ > 0) {
+        batchDirty_ = true;
+        return;
+    }
+    if (first < fixedRows_) {
+        header_->viewport()->update();
+        if (corner_ != nullptr) {
+            corner_->update();
+        }
+    }
+    const int bodyFirst = std::max(first, fixedRows_);
+    if (bodyFirst <= last) {
+        model_->notifyRows(bodyFirst - fixedRows_, last - fixedRows_);
+    }
+}
+
+int TAdvStringGrid::ColWidths(int col) const
+{
+    return col >= 0 && col < ColCount() ? widths_[static_cast<std::size_t>(col)] : 0;
+}
+
+void TAdvStringGrid::setColWidths(int col, int width)
+{
+    if (col < 0 || col >= ColCount()) {
+        return;
+    }
+    widths_[static_cast<std::size_t>(col)] = std::max(width, 0);
+    if (col < fixedCols_) {
+        applyHeaderGeometry();
+        return;
+    }
+    const int section = col - fixedCols_;
+    if (width <= 0) {
+        header_->hideSection(section);
+    } else {
+        header_->showSection(section);
+        header_->resizeSection(section, width);
+    }
+}
+
+void TAdvStringGrid::setRow(int row)
+{
+    if (row < fixedRows_ || row >= RowCount()) {
+        return;
+    }
+    requestRow(row);
+}
+
+void TAdvStringGrid::setDefaultRowHeight(int pixels)
+{
+    pixels = std::max(pixels, 1);
+    if (pixels == rowHeight_) {
+        return;
+    }
+    rowHeight_ = pixels;
+    applyHeaderGeometry();
+}
+
+void TAdvStringGrid::setGridFont(const QFont& font)
+{
+    setFont(font);
+    viewport()->update();
+}
+
+void TAdvStringGrid::setFixedFont(const QFont& font)
+{
+    fixedFont_ = font;
+    header_->viewport()->update();
+    fixedColumn_->viewport()->update();
+    if (corner_ != nullptr) {
+        corner_->update();
+    }
+}
+
+void TAdvStringGrid::setGridLineColor(const QColor& color)
+{
+    gridLineColor_ = color;
+    viewport()->update();
+    header_->viewport()->update();
+    fixedColumn_->viewport()->update();
+}
+
+void TAdvStringGrid::setFixedColor(const QColor& color)
+{
+    fixedColor_ = color;
+    header_->viewport()->update();
+    fixedColumn_->viewport()->update();
+    if (corner_ != nullptr) {
+        corner_->update();
+    }
+}
+
+void TAdvStringGrid::setDefaultFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    viewport()->update();
+}
+
+void TAdvStringGrid::setSelectionVisible(bool visible)
+{
+    selectionVisible_ = visible;
+    viewport()->update();
+}
+
+void TAdvStringGrid::setSelectionColor(const QColor& color)
+{
+    selectionColor_ = color;
+    viewport()->update();
+}
+
+void TAdvStringGrid::setDisplayOnly(bool displayOnly)
+{
+    displayOnly_ = displayOnly;
+    setFocusPolicy(displayOnly ? Qt::NoFocus : Qt::StrongFocus);
+    if (displayOnly) {
+        clearSelection();
+    } else {
+        syncCurrentIndex();
+    }
+    viewport()->update();
+}
+
+void TAdvStringGrid::setScrollBars(bool both)
+{
+    const Qt::ScrollBarPolicy policy = both ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
+void TAdvStringGrid::BeginUpdate()
+{
+    ++batchDepth_;
+}
+
+void TAdvStringGrid::EndUpdate()
+{
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchDirty_) {
+        return;
+    }
+    batchDirty_ = false;
+    model_->notifyAll();
+    header_->viewport()->update();
+    if (corner_ != nullptr) {
+        corner_->update();
+    }
+}
+
+QString TAdvStringGrid::SelectedText() const
+{
+    std::vector<int> rows;
+    if (!displayOnly_) {
+        for (const QModelIndex& index : selectionModel()->selectedRows()) {
+            rows.push_back(index.row() + fixedRows_);
+        }
+        if (rows.empty()) {
+            rows.push_back(row_);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (const int row : rows) {
+        QStringList fields;
+        for (int col = 0; col < ColCount(); ++col) {
+            if (ColWidths(col) > 0) {
+                QString text = cells_->text(col, row);
+                text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+                fields.push_back(text);
+            }
+        }
+        lines.push_back(fields.join(u'\t'));
+    }
+    return lines.join(u'\n');
+}
+
+bool TAdvStringGrid::requestRow(int row)
+{
+    if (row != row_) {
+        bool allow = true;
+        emit OnRowChanging(row_, row, allow);
+        if (!allow) {
+            return false;
+        }
+        row_ = row;
+    }
+    syncCurrentIndex();
+    return true;
+}
+
+void TAdvStringGrid::syncCurrentIndex()
+{
+    if (model_->rowCount() == 0 || model_->columnCount() == 0) {
+        return;
+    }
+    row_ = std::clamp(row_, fixedRows_, RowCount() - 1);
+    const QModelIndex index = model_->index(row_ - fixedRows_, firstVisibleBodyColumn());
+    if (displayOnly_) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        return;
+    }
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (isVisible()) {
+        scrollTo(index);
+    }
+}
+
+int TAdvStringGrid::firstVisibleBodyColumn() const
+{
+    const int atLeft = columnAt(0);
+    if (atLeft >= 0) {
+        return atLeft;
+    }
+    for (int section = 0; section < model_->columnCount(); ++section) {
+        if (!header_->isSectionHidden(section)) {
+            return section;
+        }
+    }
+    return 0;
+}
+
+void TAdvStringGrid::cellChanged(int col, int row)
+{
+    if (batchDepth_ > 0) {
+        batchDirty_ = true;
+        return;
+    }
+    if (row < fixedRows_) {
+        if (col < fixedCols_) {
+            if (corner_ != nullptr) {
+                corner_->update();
+            }
+        } else {
+            header_->viewport()->update();
+        }
+    } else if (col < fixedCols_) {
+        model_->notifyFixedCell(row - fixedRows_);
+    } else {
+        model_->notifyCell(row - fixedRows_, col - fixedCols_);
+    }
+}
+
+void TAdvStringGrid::applyHeaderGeometry()
+{
+    header_->setFixedHeight(fixedRows_ * rowHeight_);
+    fixedColumn_->setDefaultSectionSize(rowHeight_);
+    const int fixedWidth = fixedCols_ > 0 ? widths_[0] : 0;
+    if (fixedWidth > 0) {
+        fixedColumn_->setFixedWidth(fixedWidth);
+        fixedColumn_->show();
+    } else {
+        fixedColumn_->hide();
+    }
+    updateGeometries();
+}
+
+void TAdvStringGrid::applyColumnWidths()
+{
+    header_->setDefaultSectionSize(Default_Col_Width);
+    for (int col = fixedCols_; col < ColCount(); ++col) {
+        const int width = widths_[static_cast<std::size_t>(col)];
+        const int section = col - fixedCols_;
+        if (width <= 0) {
+            header_->hideSection(section);
+        } else {
+            header_->showSection(section);
+            header_->resizeSection(section, width);
+        }
+    }
+    applyHeaderGeometry();
+}
+
+void TAdvStringGrid::applyBodySpans()
+{
+    clearSpans();
+    for (const GridCells::Block& block : cells_->blocks()) {
+        if (block.row >= fixedRows_ && block.col >= fixedCols_) {
+            setSpan(block.row - fixedRows_, block.col - fixedCols_, block.spanY, block.spanX);
+        }
+    }
+}
+
+void TAdvStringGrid::fixedCellClicked(int col, int row)
+{
+    if (!displayOnly_) {
+        emit OnClickCell(row, col);
+    }
+}
+
+void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (displayOnly_ || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        return;
+    }
+    const int row = index.row() + fixedRows_;
+    requestRow(row);
+    emit OnClickCell(row, index.column() + fixedCols_);
+}
+
+void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (displayOnly_ || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        requestRow(index.row() + fixedRows_);
+    }
+}
+
+void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TAdvStringGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (displayOnly_) {
+        event->ignore();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(SelectedText());
+        return;
+    }
+    const int page = std::max(viewport()->height() / std::max(rowHeight_, 1), 1);
+    const int last = RowCount() - 1;
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        target = row_ - 1;
+        break;
+    case Qt::Key_Down:
+        target = row_ + 1;
+        break;
+    case Qt::Key_PageUp:
+        target = row_ - page;
+        break;
+    case Qt::Key_PageDown:
+        target = row_ + page;
+        break;
+    case Qt::Key_Home:
+        target = fixedRows_;
+        break;
+    case Qt::Key_End:
+        target = last;
+        break;
+    case Qt::Key_Left:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Qt::Key_Right:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    default:
+        event->ignore();
+        return;
+    }
+    requestRow(std::clamp(target, fixedRows_, last));
+}
+
+void TAdvStringGrid::wheelEvent(QWheelEvent* event)
+{
+    if (displayOnly_) {
+        event->ignore();
+        return;
+    }
+    QTableView::wheelEvent(event);
+}
+
+// The base class would make the first cell current on focus; the grid keeps its own row.
+void TAdvStringGrid::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+bool TAdvStringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != corner_ || corner_ == nullptr) {
+        return QTableView::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(corner_);
+        std::vector<const GridCells::Block*> painted;
+        for (int row = 0; row < fixedRows_; ++row) {
+            const GridCells::Block* block = cells_->blockAt(0, row);
+            if (block != nullptr) {
+                if (std::find(painted.begin(), painted.end(), block) != painted.end()) {
+                    continue;
+                }
+                painted.push_back(block);
+            }
+            const int baseRow = block != nullptr ? block->row : row;
+            const int spanY = block != nullptr ? block->spanY : 1;
+            GridHeaderView::paintFixedCell(painter, QRect(0, baseRow * rowHeight_, corner_->width(), spanY * rowHeight_), *this, 0,
+                                           baseRow);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const int row = static_cast<int>(mouse->position().y()) / std::max(rowHeight_, 1);
+            if (row < fixedRows_) {
+                fixedCellClicked(0, row);
+            }
+        }
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}

@@ -1,0 +1,93 @@
+#include "TfcStatusBar.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "Apariencia.h"
+
+namespace {
+
+constexpr int Bar_Height = 17;
+constexpr int Panel_Gap = 2;   // pixels between two panels
+constexpr int Text_Indent = 3;
+
+}  // namespace
+
+TfcStatusBar::TfcStatusBar(QWidget* parent) : QWidget(parent)
+{
+    setFont(Fuente_Pixeles(11));
+    setFixedHeight(Bar_Height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString TfcStatusBar::text(int panel) const
+{
+    return panel >= 0 && panel < Panel_Count ? texts_[static_cast<std::size_t>(panel)] : QString();
+}
+
+void TfcStatusBar::setText(int panel, const QString& text)
+{
+    if (panel < 0 || panel >= Panel_Count || texts_[static_cast<std::size_t>(panel)] == text) {
+        return;
+    }
+    texts_[static_cast<std::size_t>(panel)] = text;
+    // Painted now: the loading shows its progress without running the event loop.
+    repaint(panelRect(panel));
+}
+
+int TfcStatusBar::panelWidth(int panel) const
+{
+    return panelRect(panel).width();
+}
+
+void TfcStatusBar::setPanelWidth(int panel, int width)
+{
+    if (panel < 0 || panel >= static_cast<int>(widths_.size())) {
+        return;
+    }
+    widths_[static_cast<std::size_t>(panel)] = std::max(width, 0);
+    update();
+}
+
+QRect TfcStatusBar::panelRect(int panel) const
+{
+    int left = 0;
+    for (int i = 0; i < panel && i < static_cast<int>(widths_.size()); ++i) {
+        left += widths_[static_cast<std::size_t>(i)];
+    }
+    if (panel < 0 || panel >= Panel_Count) {
+        return {};
+    }
+    const int right = panel < static_cast<int>(widths_.size()) ? left + widths_[static_cast<std::size_t>(panel)] : width();
+    return {left, 0, std::max(right - left, 0), height()};
+}
+
+QSize TfcStatusBar::sizeHint() const
+{
+    return {widths_[0] + widths_[1] + 100, Bar_Height};
+}
+
+void TfcStatusBar::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    for (int panel = 0; panel < Panel_Count; ++panel) {
+        const QRect outer = panelRect(panel);
+        if (!outer.intersects(event->rect())) {
+            continue;
+        }
+        const QRect frame = outer.adjusted(0, 0, panel + 1 < Panel_Count ? -Panel_Gap : 0, 0);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(frame.topLeft(), frame.topRight());
+        painter.drawLine(frame.topLeft(), frame.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomRight());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(frame.adjusted(Text_Indent, 1, -Text_Indent, -1), Qt::AlignLeft | Qt::AlignVCenter,
+                         texts_[static_cast<std::size_t>(panel)]);
+    }
+}
