@@ -84,6 +84,23 @@ std::span<const TRegistro_Mesas> Unidad_99::Lista_Mesas() const
     return {};
 }
 
+// Out of line: inlined, g++ 12 takes the reset of an optional for a read of uninitialised
+// memory (-Wmaybe-uninitialized) in every caller.
+void Unidad_99::Liberar_Lista_Geografica()
+{
+    lista_geografica_.reset();
+}
+
+void Unidad_99::Liberar_Lista_Centros()
+{
+    lista_centros_.reset();
+}
+
+void Unidad_99::Liberar_Lista_Mesas()
+{
+    lista_mesas_.reset();
+}
+
 int32_t Unidad_99::Buscar_Centro(int32_t numero) const
 {
     const auto centros = Lista_Centros();

@@ -77,9 +77,10 @@ public:
     int32_t Insertar_Municipio(uint8_t estado, uint8_t municipio, uint8_t parroquia);
 
     void Limpiar_Estadisticas() { estadisticas_ = {}; }
-    void Liberar_Lista_Geografica() { lista_geografica_.reset(); }
-    void Liberar_Lista_Centros() { lista_centros_.reset(); }
-    void Liberar_Lista_Mesas() { lista_mesas_.reset(); }
+    // Dispose of a list with its records and clear its flag; nothing when not loaded.
+    void Liberar_Lista_Geografica();
+    void Liberar_Lista_Centros();
+    void Liberar_Lista_Mesas();
 
     // Loads the embedded tables.
     void Cargar_Tablas(Progreso_Carga& progreso);

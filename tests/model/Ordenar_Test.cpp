@@ -1,0 +1,156 @@
+#include "Tablas_Prueba.h"
+#include "Unidad_99.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+struct Elemento
+{
+    int llave = 0;
+    int origen = 0; // position before sorting, to see the order among equal keys
+};
+
+// The classic form, recursing on the left part and looping on the right, with unguarded
+// scans: the reference for comparisons that are consistent.
+template <class Comparar>
+void Ordenar_Clasico(std::vector<const Elemento*>& v, int izquierda, int derecha, Comparar comparar)
+{
+    int i = izquierda;
+    do {
+        i = izquierda;
+        int j = derecha;
+        const Elemento* pivote = v[static_cast<std::size_t>((izquierda + derecha) / 2)];
+        do {
+            while (comparar(*v[static_cast<std::size_t>(i)], *pivote) < 0) {
+                ++i;
+            }
+            while (comparar(*v[static_cast<std::size_t>(j)], *pivote) > 0) {
+                --j;
+            }
+            if (i <= j) {
+                std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (izquierda < j) {
+            Ordenar_Clasico(v, izquierda, j, comparar);
+        }
+        izquierda = i;
+    } while (i < derecha);
+}
+
+std::vector<int> Origenes(const std::vector<Elemento>& v)
+{
+    std::vector<int> origenes;
+    for (const Elemento& e : v) {
+        origenes.push_back(e.origen);
+    }
+    return origenes;
+}
+
+int Por_Llave(const Elemento& a, const Elemento& b)
+{
+    return (a.llave > b.llave) - (a.llave < b.llave);
+}
+
+// Same arrangement as the classic quicksort, equal keys included, for many inputs.
+TEST(Ordenar_Lista, ArrangesExactlyAsTheClassicQuicksort)
+{
+    std::mt19937 azar(12258);
+    for (const int cantidad : {0, 1, 2, 3, 5, 16, 100, 1000}) {
+        for (const int distintas : {1, 3, 1000}) {
+            std::uniform_int_distribution<int> llave(0, distintas - 1);
+            std::vector<Elemento> lista;
+            for (int i = 0; i < cantidad; ++i) {
+                lista.push_back({llave(azar), i});
+            }
+            std::vector<const Elemento*> referencia;
+            for (const Elemento& e : lista) {
+                referencia.push_back(&e);
+            }
+            if (cantidad > 1) {
+                Ordenar_Clasico(referencia, 0, cantidad - 1, Por_Llave);
+            }
+            std::vector<int> esperado;
+            for (const Elemento* e : referencia) {
+                esperado.push_back(e->origen);
+            }
+
+            Ordenar_Lista(lista, Por_Llave);
+            EXPECT_EQ(Origenes(lista), esperado) << cantidad << " " << distintas;
+            EXPECT_TRUE(std::ranges::is_sorted(lista, {}, &Elemento::llave));
+        }
+    }
+}
+
+// A comparison that answers at random, or always the same, is no ordering at all; the sort
+// must still end inside the list and keep every record.
+TEST(Ordenar_Lista, AnyComparisonEndsWithAPermutation)
+{
+    std::mt19937 azar(815);
+    std::uniform_int_distribution<int> signo(-1, 1);
+    const std::function<int(const Elemento&, const Elemento&)> comparaciones[] = {
+        [&](const Elemento&, const Elemento&) { return signo(azar); },
+        [](const Elemento&, const Elemento&) { return -1; },
+        [](const Elemento&, const Elemento&) { return 1; },
+        [](const Elemento&, const Elemento&) { return 0; },
+    };
+    for (const auto& comparar : comparaciones) {
+        for (const int cantidad : {2, 3, 7, 500}) {
+            std::vector<Elemento> lista;
+            for (int i = 0; i < cantidad; ++i) {
+                lista.push_back({i, i});
+            }
+            Ordenar_Lista(lista, comparar);
+            std::vector<int> origenes = Origenes(lista);
+            std::ranges::sort(origenes);
+            std::vector<int> todos(static_cast<std::size_t>(cantidad));
+            std::iota(todos.begin(), todos.end(), 0);
+            EXPECT_EQ(origenes, todos);
+        }
+    }
+}
+
+// The percentage keys compare with a tolerance, as the sorting page does.
+int Por_Porcentaje(const TRegistro_Mesas& a, const TRegistro_Mesas& b)
+{
+    const double e = std::max(1e-12, 1e-12 * std::min(std::fabs(a.Porc_No), std::fabs(b.Porc_No)));
+    if (std::fabs(a.Porc_No - b.Porc_No) <= e) {
+        return 0;
+    }
+    return a.Porc_No < b.Porc_No ? -1 : 1;
+}
+
+TEST(Ordenar_Mesas, SortsTheLoadedListInPlace)
+{
+    Tablas_Prueba tablas;
+    for (int n = 1; n <= 300; ++n) {
+        tablas.Centros.push_back(std::to_string(n) + R"(\1\1\1\C\)");
+        // Many equal and nearly equal shares.
+        tablas.Mesas.push_back(std::to_string(n) + "\\" + std::to_string(n % 7 + 1) + "\\" +
+                               std::to_string(n % 5) + "\\");
+    }
+    Unidad_99 datos;
+    datos.Ordenar_Mesas(Por_Porcentaje); // nothing loaded yet: nothing happens
+    EXPECT_FALSE(datos.Mesas_Cargadas());
+    tablas.Cargar(datos);
+
+    datos.Ordenar_Mesas(Por_Porcentaje);
+    const auto mesas = datos.Lista_Mesas();
+    ASSERT_EQ(mesas.size(), 300u);
+    EXPECT_TRUE(std::ranges::is_sorted(mesas, {}, &TRegistro_Mesas::Porc_No));
+
+    datos.Ordenar_Mesas([](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
+        return b.Clave.compare(a.Clave);
+    });
+    EXPECT_EQ(datos.Lista_Mesas().front().Clave, "00030001");
+    EXPECT_EQ(datos.Lista_Mesas().back().Clave, "00000101");
+}
+
+} // namespace
