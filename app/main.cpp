@@ -1,12 +1,27 @@
+#include "Unidad_Detalles.h"
+#include "Unidad_Principal.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStyleFactory>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Resultados Velmora 15/8/2004"));
-    window.resize(783, 540);
-    window.show();
-    return app.exec();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // The first window created is the main one; its closing ends the program.
+    const auto principal = std::make_unique<TForm1>();
+    Form1 = principal.get();
+    const auto detalles = std::make_unique<TForma_Detalles>();
+    Forma_Detalles = detalles.get();
+    // Closing the details window while the main window is hidden must not end the program.
+    Forma_Detalles->setAttribute(Qt::WA_QuitOnClose, false);
+
+    Form1->show();
+    const int resultado = QApplication::exec();
+    Forma_Detalles = nullptr;
+    Form1 = nullptr;
+    return resultado;
 }

@@ -1,0 +1,236 @@
+// Tab_Acerca: version, author details with their links, the maker's panel and the picture.
+
+#include "Unidad_Principal.h"
+
+#include "Apariencia.h"
+#include "Datos_Autor.h"
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TStaticText.h"
+#include "TTabSheet.h"
+#include "TfcImager.h"
+#include "TfcShapeBtn.h"
+#include "Texto_1252.h"
+#include "Unidad_99.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Granate{0x80, 0x00, 0x00};
+const QColor Blanco{0xFF, 0xFF, 0xFF};
+const QColor Azul{0x00, 0x00, 0xFF};
+
+void Colorear_Enlace(QLabel& enlace, const QColor& texto, const QColor& fondo)
+{
+    QPalette paleta = enlace.palette();
+    paleta.setColor(QPalette::WindowText, texto);
+    paleta.setColor(QPalette::Window, fondo);
+    enlace.setPalette(paleta);
+}
+
+QString Descifrado(std::string_view cifrado)
+{
+    return Texto_Desde_1252(Descifrar_Texto(cifrado, Datos_Autor::Estado_Inicial));
+}
+
+QLabel* Crear_Rotulo(const QString& nombre, const QString& caption, int top, QWidget* padre)
+{
+    auto* rotulo = new QLabel(caption, padre);
+    rotulo->setObjectName(nombre);
+    rotulo->setGeometry(10, top, 90, 13);
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    rotulo->setFont(Fuente_Pixeles(11, true));
+    return rotulo;
+}
+
+TStaticText* Crear_Campo(const QString& nombre, int top, QWidget* padre)
+{
+    auto* campo = new TStaticText(QString(), padre);
+    campo->setObjectName(nombre);
+    campo->setGeometry(110, top, 350, 17);
+    campo->setFont(Fuente_Pixeles(11, true));
+    campo->setFontColor(Qt::black);
+    campo->setColor(Color_Cara_Boton());
+    return campo;
+}
+
+QLabel* Crear_Enlace(const QString& nombre, int top, QWidget* padre)
+{
+    auto* enlace = new QLabel(padre);
+    enlace->setObjectName(nombre);
+    enlace->setGeometry(110, top, 350, 17);
+    enlace->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    enlace->setAlignment(Qt::AlignCenter);
+    enlace->setFont(Fuente_Pixeles(11, true));
+    enlace->setCursor(Qt::PointingHandCursor);
+    enlace->setAutoFillBackground(true);
+    Colorear_Enlace(*enlace, Blanco, Granate);
+    return enlace;
+}
+
+} // namespace
+
+void TForm1::Crear_Tab_Acerca()
+{
+    auto* marco = new TPanel(Tab_Acerca);
+    marco->setObjectName(QStringLiteral("Panel_Imagen"));
+    marco->setGeometry(24, 6, 220, 251);
+    marco->setBevel(TPanel::Bevel::Raised);
+    marco->setBorderWidth(15);
+    fcImager10 = new TfcImager(marco);
+    fcImager10->setObjectName(QStringLiteral("fcImager10"));
+    fcImager10->setGeometry(15, 15, 220 - 30, 251 - 30);
+    QFile imagen(QStringLiteral(":/recursos/emblema.jpg"));
+    if (imagen.open(QIODevice::ReadOnly)) {
+        fcImager10->LoadJpeg(imagen.readAll());
+    }
+
+    fcShapeBtn3 = Crear_Boton(QStringLiteral("fcShapeBtn3"),
+                              QStringLiteral("Regresar a la ventana principal"), Tab_Acerca);
+    fcShapeBtn3->setGeometry(24, 288, 217, 49);
+    connect(fcShapeBtn3, &TfcShapeBtn::clicked, this, &TForm1::fcShapeBtn3Click);
+
+    auto* datos = new TPanel(Tab_Acerca);
+    datos->setObjectName(QStringLiteral("Panel_Datos_Mios"));
+    datos->setGeometry(266, 6, 480, 150);
+    datos->setBevel(TPanel::Bevel::Raised);
+    datos->setBorderWidth(5);
+    Crear_Rotulo(QStringLiteral("Label15"), QStringLiteral("Versión:"), 8, datos);
+    Crear_Rotulo(QStringLiteral("Label9"), QStringLiteral("Autor:"), 28, datos);
+    Crear_Rotulo(QStringLiteral("Label10"), QStringLiteral("E-Mail:"), 48, datos);
+    Crear_Rotulo(QStringLiteral("Label11"), QStringLiteral("Web:"), 68, datos);
+    Crear_Rotulo(QStringLiteral("Label12"), QStringLiteral("Dirección:"), 88, datos);
+    Crear_Rotulo(QStringLiteral("Label13"), QStringLiteral("Teléfonos:"), 128, datos);
+    StaticText5 = Crear_Campo(QStringLiteral("StaticText5"), 6, datos);
+    StaticText5->setColor(QColor::fromRgb(Color_Celeste));
+    Muestra1 = Crear_Campo(QStringLiteral("Muestra1"), 26, datos);
+    MyMailAddress = Crear_Enlace(QStringLiteral("MyMailAddress"), 46, datos);
+    MyWebAddress = Crear_Enlace(QStringLiteral("MyWebAddress"), 66, datos);
+    Muestra4 = Crear_Campo(QStringLiteral("Muestra4"), 86, datos);
+    Muestra5 = Crear_Campo(QStringLiteral("Muestra5"), 106, datos);
+    Muestra6 = Crear_Campo(QStringLiteral("Muestra6"), 126, datos);
+    MyMailAddress->installEventFilter(this);
+    MyWebAddress->installEventFilter(this);
+
+    auto* creador = new TPanel(Tab_Acerca);
+    creador->setObjectName(QStringLiteral("Panel_Creador"));
+    creador->setGeometry(266, 178, 479, 159);
+    creador->setBevel(TPanel::Bevel::Raised);
+    creador->setBorderWidth(6);
+    auto* columna = new QVBoxLayout(creador);
+    columna->setContentsMargins(6, 4, 6, 4);
+    auto* nombre = new QLabel(QStringLiteral("Resultados Velmora"), creador);
+    nombre->setObjectName(QStringLiteral("Label_Creador"));
+    nombre->setFont(Fuente_Pixeles(28, true));
+    nombre->setAlignment(Qt::AlignCenter);
+    QPalette azul = nombre->palette();
+    azul.setColor(QPalette::WindowText, Azul);
+    nombre->setPalette(azul);
+    auto* descripcion = new QLabel(
+        QStringLiteral("Visor de los resultados oficiales del referendo del 15 de agosto de "
+                       "2004: las 12258 mesas de los 8322 centros de votación, su clasificación, "
+                       "las estadísticas nacionales y el detalle por estado, municipio y "
+                       "parroquia. Todos los datos viajan dentro del programa."),
+        creador);
+    descripcion->setObjectName(QStringLiteral("Label_Descripcion"));
+    descripcion->setWordWrap(true);
+    descripcion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    columna->addWidget(nombre);
+    columna->addWidget(descripcion, 1);
+}
+
+void TForm1::Mostrar_Datos_Autor()
+{
+    Direccion_Correo = Descifrado(Datos_Autor::Correo);
+    Direccion_Web = Descifrado(Datos_Autor::Web);
+    Muestra1->setText(Descifrado(Datos_Autor::Autor));
+    Muestra4->setText(Descifrado(Datos_Autor::Direccion_1));
+    Muestra5->setText(Descifrado(Datos_Autor::Direccion_2));
+    Muestra6->setText(Descifrado(Datos_Autor::Telefonos));
+    MyMailAddress->setText(Direccion_Correo);
+    MyWebAddress->setText(Direccion_Web);
+    StaticText5->setText(Texto_Desde_1252(Version_Programa()));
+}
+
+void TForm1::Iniciar_Animacion()
+{
+    Paso_Animacion = -10;
+    Valor_Animacion = 300;
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    if (Valor_Animacion >= 10) {
+        Valor_Animacion += Paso_Animacion;
+    } else {
+        Timer1->stop();
+        Valor_Animacion = 0;
+    }
+    fcImager10->setSponge(Valor_Animacion);
+}
+
+// The shell's outcome is ignored: no mail program or browser is no error of ours.
+void TForm1::MyMailAddressClick()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Direccion_Correo));
+}
+
+void TForm1::MyWebAddressClick()
+{
+    QDesktopServices::openUrl(QUrl(Direccion_Web));
+}
+
+void TForm1::MyMailAddressMouseEnter()
+{
+    Colorear_Enlace(*MyMailAddress, Azul, Blanco);
+}
+
+void TForm1::MyMailAddressMouseLeave()
+{
+    Colorear_Enlace(*MyMailAddress, Blanco, Granate);
+}
+
+void TForm1::MyWebAddressMouseEnter()
+{
+    Colorear_Enlace(*MyWebAddress, Azul, Blanco);
+}
+
+void TForm1::MyWebAddressMouseLeave()
+{
+    Colorear_Enlace(*MyWebAddress, Blanco, Granate);
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool correo = objeto == MyMailAddress;
+    if (correo || objeto == MyWebAddress) {
+        switch (evento->type()) {
+        case QEvent::Enter:
+            correo ? MyMailAddressMouseEnter() : MyWebAddressMouseEnter();
+            break;
+        case QEvent::Leave:
+            correo ? MyMailAddressMouseLeave() : MyWebAddressMouseLeave();
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* raton = static_cast<QMouseEvent*>(evento);
+            const auto* enlace = static_cast<QWidget*>(objeto);
+            if (raton->button() == Qt::LeftButton && enlace->rect().contains(raton->position().toPoint())) {
+                correo ? MyMailAddressClick() : MyWebAddressClick();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}

@@ -1,0 +1,150 @@
+// Tab_Clasificar: choice of sort key and order, and the sort of Lista_Mesas.
+
+#include "Unidad_Principal.h"
+
+#include "Apariencia.h"
+#include "Grupo_Opciones.h"
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TStaticText.h"
+#include "TTabSheet.h"
+#include "TfcButtonGroup.h"
+#include "TfcShapeBtn.h"
+#include "Unidad_99.h"
+
+#include <QCoreApplication>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Comparar_Textos(const std::string& x, const std::string& y)
+{
+    const std::size_t comun = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < comun; ++i) {
+        const int diferencia =
+            static_cast<unsigned char>(x[i]) - static_cast<unsigned char>(y[i]);
+        if (diferencia != 0) {
+            return diferencia;
+        }
+    }
+    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+}
+
+int Comparar_Enteros(int32_t x, int32_t y)
+{
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// Percentages closer than a relative 1e-12 (absolute for tiny values) count as equal.
+int Comparar_Porcentajes(double x, double y)
+{
+    const double tolerancia = std::max(1e-12 * std::min(std::fabs(x), std::fabs(y)), 1e-12);
+    if (std::fabs(x - y) <= tolerancia) {
+        return 0;
+    }
+    return x < y ? -1 : 1;
+}
+
+} // namespace
+
+void TForm1::Crear_Tab_Clasificar()
+{
+    Panel_Clasificar = new TPanel(Tab_Clasificar);
+    Panel_Clasificar->setObjectName(QStringLiteral("Panel_Clasificar"));
+    Panel_Clasificar->setGeometry(250, 38, 241, 347);
+    Panel_Clasificar->setBevel(TPanel::Bevel::Raised);
+    Panel_Clasificar->setBorderWidth(10);
+
+    StaticText1 = new TStaticText(QStringLiteral("Parámetros de Clasificación"), Panel_Clasificar);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(10, 10, 241 - 20, 20);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setColor(QColor::fromRgb(Color_Celeste));
+    StaticText1->setFontColor(Qt::blue);
+    StaticText1->setFont(Fuente_Pixeles(13, true));
+
+    RadioGroup1 = new Grupo_Opciones(QStringLiteral("Clasificación por   "),
+                                     {QStringLiteral("Centro Votación"),
+                                      QStringLiteral("Votos NO"), QStringLiteral("Votos SI"),
+                                      QStringLiteral("Votos Total"),
+                                      QStringLiteral("Porcentaje NO"),
+                                      QStringLiteral("Porcentaje SI")},
+                                     Panel_Clasificar);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(32, 40, 177, 129);
+    RadioGroup1->setItemIndex(0);
+
+    RadioGroup2 = new Grupo_Opciones(
+        QStringLiteral("Orden"), {QStringLiteral("Ascendente"), QStringLiteral("Descendente")},
+        Panel_Clasificar);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(32, 176, 177, 57);
+    RadioGroup2->setItemIndex(0);
+
+    fcButtonGroup5 = new TfcButtonGroup(Qt::Vertical, 6, Panel_Clasificar);
+    fcButtonGroup5->setObjectName(QStringLiteral("fcButtonGroup5"));
+    fcButtonGroup5->setGeometry(32, 240, 177, 89);
+    fcButtonGroup5fcShapeBtn1 = Crear_Boton(QStringLiteral("fcButtonGroup5fcShapeBtn1"),
+                                            QStringLiteral("Clasificar"), fcButtonGroup5);
+    fcButtonGroup5fcShapeBtn1->setFixedSize(177, 42);
+    fcButtonGroup5fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_DialogApplyButton), 20);
+    fcButtonGroup5fcShapeBtn2 = Crear_Boton(QStringLiteral("fcButtonGroup5fcShapeBtn2"),
+                                            QStringLiteral("Cancelar"), fcButtonGroup5);
+    fcButtonGroup5fcShapeBtn2->setFixedSize(177, 41);
+    fcButtonGroup5fcShapeBtn2->setPicture(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                          20);
+    fcButtonGroup5->addButton(fcButtonGroup5fcShapeBtn1);
+    fcButtonGroup5->addButton(fcButtonGroup5fcShapeBtn2);
+    connect(fcButtonGroup5fcShapeBtn1, &TfcShapeBtn::clicked, this,
+            &TForm1::fcButtonGroup5fcShapeBtn1Click);
+    connect(fcButtonGroup5fcShapeBtn2, &TfcShapeBtn::clicked, this,
+            &TForm1::fcButtonGroup5fcShapeBtn2Click);
+}
+
+void TForm1::Ir_A_Clasificar()
+{
+    PageControl1->setActivePage(Tab_Clasificar);
+    QCoreApplication::processEvents();
+}
+
+int TForm1::Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const
+{
+    const bool descendente = RadioGroup2->ItemIndex() == 1;
+    const TRegistro_Mesas& x = descendente ? b : a;
+    const TRegistro_Mesas& y = descendente ? a : b;
+    switch (RadioGroup1->ItemIndex()) {
+    case 1:
+        return Comparar_Enteros(x.Votos_No, y.Votos_No);
+    case 2:
+        return Comparar_Enteros(x.Votos_Si, y.Votos_Si);
+    case 3:
+        return Comparar_Enteros(x.Votos_Total, y.Votos_Total);
+    case 4:
+        return Comparar_Porcentajes(x.Porc_No, y.Porc_No);
+    case 5:
+        return Comparar_Porcentajes(x.Porc_Si, y.Porc_Si);
+    default:
+        return Comparar_Textos(x.Clave, y.Clave);
+    }
+}
+
+void TForm1::fcButtonGroup5fcShapeBtn1Click()
+{
+    // A fill in progress still reads the list: the sort follows when it ends.
+    if (operaciones_ > 0) {
+        orden_pendiente_ = true;
+        return;
+    }
+    Datos().Ordenar_Mesas(
+        [this](const TRegistro_Mesas& a, const TRegistro_Mesas& b) { return Comparar_Mesas(a, b); });
+    PageControl1->setActivePage(Tab_Principal);
+    Mostrar_Mesas();
+}
+
+void TForm1::fcButtonGroup5fcShapeBtn2Click()
+{
+    PageControl1->setActivePage(Tab_Principal);
+}

@@ -1,0 +1,139 @@
+// Tab_Estadisticas: the national counters with their shares.
+
+#include "Unidad_Principal.h"
+
+#include "Apariencia.h"
+#include "Mascaras.h"
+#include "TAdvStringGrid.h"
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TStaticText.h"
+#include "TTabSheet.h"
+#include "TfcShapeBtn.h"
+#include "Unidad_99.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QStyle>
+#include <QVBoxLayout>
+
+void TForm1::Crear_Tab_Estadisticas()
+{
+    Panel_Totales = new TPanel(Tab_Estadisticas);
+    Panel_Totales->setObjectName(QStringLiteral("Panel_Totales"));
+    Panel_Totales->setGeometry(178, 42, 335, 380);
+    Panel_Totales->setBevel(TPanel::Bevel::Raised);
+    Panel_Totales->setBorderWidth(10);
+    auto* columna = new QVBoxLayout(Panel_Totales);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+
+    StaticText2 = new TStaticText(QStringLiteral("ESTADISTICAS"), Panel_Totales);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->setFixedHeight(24);
+    StaticText2->setAlignment(Qt::AlignCenter);
+    StaticText2->setColor(QColor::fromRgb(Color_Celeste));
+    StaticText2->setFontColor(Qt::blue);
+    StaticText2->setFont(Fuente_Pixeles(16, true));
+    columna->addWidget(StaticText2);
+    columna->addSpacing(10);
+
+    AdvStringGrid2 = new TAdvStringGrid(Panel_Totales);
+    AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
+    AdvStringGrid2->setColCount(3);
+    AdvStringGrid2->setRowCount(14);
+    AdvStringGrid2->setFixedRows(1);
+    AdvStringGrid2->setFixedCols(0);
+    AdvStringGrid2->setDefaultRowHeight(21);
+    AdvStringGrid2->setGridFont(Fuente_Pixeles(11));
+    AdvStringGrid2->setFixedFont(Fuente_Pixeles(11, true));
+    AdvStringGrid2->setFixedColor(Color_Cara_Boton());
+    AdvStringGrid2->setGridLineColor(QColor::fromRgb(Color_Plata));
+    AdvStringGrid2->setScrollBars(false);
+    AdvStringGrid2->setSelectionVisible(false);
+    AdvStringGrid2->setDisplayOnly(true);
+    columna->addWidget(AdvStringGrid2, 1);
+
+    auto* franja = new QWidget(Panel_Totales);
+    franja->setFixedHeight(49);
+    fcShapeBtn8 = Crear_Boton(QStringLiteral("fcShapeBtn8"), QStringLiteral("Cerrar"), franja);
+    fcShapeBtn8->setGeometry(112, 16, 113, 25);
+    fcShapeBtn8->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
+    connect(fcShapeBtn8, &TfcShapeBtn::clicked, this, &TForm1::fcShapeBtn8Click);
+    columna->addWidget(franja);
+}
+
+void TForm1::Preparar_Grid_Estadisticas()
+{
+    TAdvStringGrid& grid = *AdvStringGrid2;
+    grid.ClearRows(1, grid.RowCount() - 1);
+    grid.setColWidths(0, 140);
+    grid.setColWidths(1, 80);
+    grid.setColWidths(2, 90);
+    grid.setCells(0, 0, QStringLiteral("Rubro"));
+    grid.setCells(1, 0, QStringLiteral("Valor"));
+    grid.setCells(2, 0, QStringLiteral("Porcentaje %"));
+    grid.setAlignment(1, 0, Qt::AlignRight);
+    grid.setAlignment(2, 0, Qt::AlignRight);
+
+    const QString rubros[] = {
+        QStringLiteral("Centros:"),
+        QStringLiteral("Mesas:"),
+        QStringLiteral("Votos por el NO:"),
+        QStringLiteral("Votos por el SI:"),
+        QStringLiteral("Votos Totales"),
+        QStringLiteral("Centros donde ganó el NO"),
+        QStringLiteral("Centros donde ganó el SI"),
+        QStringLiteral("Centros donde empataron"),
+        QStringLiteral("Mesas donde ganó el NO"),
+        QStringLiteral("Mesas donde ganó el SI"),
+        QStringLiteral("Mesas donde empataron"),
+    };
+    for (int fila = 1; fila <= 11; ++fila) {
+        grid.setCells(0, fila, rubros[fila - 1]);
+    }
+}
+
+void TForm1::Mostrar_Estadisticas()
+{
+    PageControl1->setActivePage(Tab_Estadisticas);
+    TAdvStringGrid& grid = *AdvStringGrid2;
+    TAdvStringGrid::Batch lote(grid);
+    Preparar_Grid_Estadisticas();
+
+    const QLocale local;
+    const QString miles = local.groupSeparator();
+    const QString decimal = local.decimalPoint();
+    const TEstadisticas& e = Datos().Estadisticas();
+
+    // Votes summed in 64 bits: the sum of two 32-bit counters may not fit in one.
+    const double valores[] = {
+        double(e.Total_Centros),   double(e.Total_Mesas),
+        double(e.Total_No),        double(e.Total_Si),
+        double(int64_t(e.Total_No) + e.Total_Si),
+        double(e.Centros_Gana_No), double(e.Centros_Gana_Si),
+        double(e.Centros_Empate),  double(e.Mesas_Gana_No),
+        double(e.Mesas_Gana_Si),   double(e.Mesas_Empate),
+    };
+    for (int fila = 1; fila <= 11; ++fila) {
+        grid.setCells(1, fila, Mascara_Entero(valores[fila - 1], miles));
+        grid.setAlignment(1, fila, Qt::AlignRight);
+    }
+
+    const double porcentajes[] = {
+        Porcentaje(e.Total_No, e.Total_Si),
+        Porcentaje(e.Total_Si, e.Total_No),
+        100.0,
+        Porcentaje(e.Centros_Gana_No, e.Centros_Gana_Si + e.Centros_Empate),
+        Porcentaje(e.Centros_Gana_Si, e.Centros_Gana_No + e.Centros_Empate),
+        Porcentaje(e.Centros_Empate, e.Centros_Gana_No + e.Centros_Gana_Si),
+        Porcentaje(e.Mesas_Gana_No, e.Mesas_Gana_Si + e.Mesas_Empate),
+        Porcentaje(e.Mesas_Gana_Si, e.Mesas_Gana_No + e.Mesas_Empate),
+        Porcentaje(e.Mesas_Empate, e.Mesas_Gana_No + e.Mesas_Gana_Si),
+    };
+    for (int fila = 3; fila <= 11; ++fila) {
+        grid.setCells(2, fila, Mascara_Decimal(porcentajes[fila - 3], miles, decimal) +
+                                   QStringLiteral(" %"));
+        grid.setAlignment(2, fila, Qt::AlignRight);
+    }
+}

@@ -1,0 +1,249 @@
+// Tab_Principal: the button bar, the mesa list and the wait panel.
+
+#include "Unidad_Principal.h"
+
+#include "Apariencia.h"
+#include "Mascaras.h"
+#include "TAdvStringGrid.h"
+#include "TPanel.h"
+#include "TTabSheet.h"
+#include "TfcButtonGroup.h"
+#include "TfcLabel.h"
+#include "TfcShapeBtn.h"
+#include "TfcStatusBar.h"
+#include "Texto_1252.h"
+#include "Unidad_99.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::array Anchos_Mesas{50, 45, 300, 40, 35, 35, 35, 45, 45, 110, 140, 150};
+
+// The ditto marks of a row that belongs to the same centre as the row above it.
+const QString Repite_Numero = QStringLiteral("' ' ");
+const QString Repite_Nombre = QStringLiteral("          ' '    ' '    ' '");
+
+const QColor Rojo{0xFF, 0x00, 0x00};
+const QColor Negro{0x00, 0x00, 0x00};
+
+int32_t Entero(std::string_view digitos)
+{
+    int32_t valor = 0;
+    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
+    return valor;
+}
+
+// Red for the larger of a NO / SI pair, black for the other; both black on a tie.
+template <class T> void Colorear_Par(TAdvStringGrid& grid, int col, int row, T no, T si)
+{
+    grid.setFontColor(col, row, no > si ? Rojo : Negro);
+    grid.setFontColor(col + 1, row, si > no ? Rojo : Negro);
+}
+
+} // namespace
+
+void TForm1::Crear_Tab_Principal()
+{
+    auto* pagina = new QVBoxLayout(Tab_Principal);
+    pagina->setContentsMargins(4, 4, 4, 4);
+    pagina->setSpacing(4);
+
+    fcButtonGroup4 = new TfcButtonGroup(Qt::Horizontal, 4, Tab_Principal);
+    fcButtonGroup4->setObjectName(QStringLiteral("fcButtonGroup4"));
+    fcButtonGroup4->setFixedHeight(26);
+
+    struct Boton_Barra
+    {
+        TfcShapeBtn*& boton;
+        const char* nombre;
+        QString caption;
+        int ancho;
+        QStyle::StandardPixmap dibujo;
+        void (TForm1::*click)();
+    };
+    const Boton_Barra barra[] = {
+        {fcButtonGroup4fcShapeBtn4, "fcButtonGroup4fcShapeBtn4", QStringLiteral("Clasificar"), 124,
+         QStyle::SP_ArrowDown, &TForm1::fcButtonGroup4fcShapeBtn4Click},
+        {fcButtonGroup4fcShapeBtn6, "fcButtonGroup4fcShapeBtn6", QStringLiteral("Estadísticas"),
+         123, QStyle::SP_FileDialogDetailedView, &TForm1::fcButtonGroup4fcShapeBtn6Click},
+        {fcButtonGroup4fcShapeBtn7, "fcButtonGroup4fcShapeBtn7", QStringLiteral("Detalles"), 123,
+         QStyle::SP_FileDialogContentsView, &TForm1::fcButtonGroup4fcShapeBtn7Click},
+        {fcButtonGroup4fcShapeBtn8, "fcButtonGroup4fcShapeBtn8", QStringLiteral("Búsqueda"), 123,
+         QStyle::SP_FileDialogInfoView, &TForm1::fcButtonGroup4fcShapeBtn8Click},
+        {fcButtonGroup4fcShapeBtn9, "fcButtonGroup4fcShapeBtn9", QStringLiteral("Acerca"), 123,
+         QStyle::SP_MessageBoxInformation, &TForm1::fcButtonGroup4fcShapeBtn9Click},
+        {fcButtonGroup4fcShapeBtn5, "fcButtonGroup4fcShapeBtn5", QStringLiteral("Cerrar"), 123,
+         QStyle::SP_DialogCloseButton, &TForm1::fcButtonGroup4fcShapeBtn5Click},
+    };
+    for (const Boton_Barra& b : barra) {
+        b.boton = Crear_Boton(QString::fromLatin1(b.nombre), b.caption, fcButtonGroup4);
+        b.boton->setFixedSize(b.ancho, 26);
+        b.boton->setPicture(style()->standardIcon(b.dibujo), 16);
+        fcButtonGroup4->addButton(b.boton);
+        connect(b.boton, &TfcShapeBtn::clicked, this, b.click);
+    }
+    pagina->addWidget(fcButtonGroup4, 0, Qt::AlignLeft);
+
+    AdvStringGrid1 = new TAdvStringGrid(Tab_Principal);
+    AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    AdvStringGrid1->setColCount(12);
+    AdvStringGrid1->setRowCount(4);
+    AdvStringGrid1->setFixedRows(2);
+    AdvStringGrid1->setFixedCols(1);
+    AdvStringGrid1->setDefaultRowHeight(17);
+    AdvStringGrid1->setGridFont(Fuente_Pixeles(11));
+    AdvStringGrid1->setFixedFont(Fuente_Pixeles(11, true));
+    AdvStringGrid1->setFixedColor(Color_Cara_Boton());
+    AdvStringGrid1->setGridLineColor(QColor::fromRgb(Color_Plata));
+    AdvStringGrid1->setScrollBars(true);
+    AdvStringGrid1->setSelectionVisible(false);
+    // The view's own row panel would still paint the selected row in the highlight colour.
+    QPalette sin_resalte = AdvStringGrid1->palette();
+    sin_resalte.setColor(QPalette::Highlight, sin_resalte.color(QPalette::Base));
+    AdvStringGrid1->setPalette(sin_resalte);
+    pagina->addWidget(AdvStringGrid1, 1);
+
+    // Over the grid, outside the layout: Mostrar_Espera gives it a fixed place.
+    Panel_Wait = new TPanel(Tab_Principal);
+    Panel_Wait->setObjectName(QStringLiteral("Panel_Wait"));
+    Panel_Wait->setBevel(TPanel::Bevel::Raised);
+    Panel_Wait->setBorderWidth(20);
+    fcLabel1 = new TfcLabel(QStringLiteral("Cargando Tablas. Favor esperar..."), Panel_Wait);
+    fcLabel1->setObjectName(QStringLiteral("fcLabel1"));
+    fcLabel1->setFont(Fuente_Pixeles(32, true));
+    fcLabel1->setFontColor(Qt::blue);
+    fcLabel1->setAlignment(Qt::AlignCenter);
+    fcLabel1->setTextStyle(TfcLabel::TextStyle::Lowered);
+    auto* relleno = new QHBoxLayout(Panel_Wait);
+    relleno->setContentsMargins(0, 0, 0, 0);
+    relleno->addWidget(fcLabel1);
+    Panel_Wait->hide();
+}
+
+void TForm1::Preparar_Grid_Mesas()
+{
+    TAdvStringGrid& grid = *AdvStringGrid1;
+    TAdvStringGrid::Batch lote(grid);
+    grid.ClearRows(1, grid.RowCount() - 1);
+
+    for (int col = 0; col <= 3; ++col) {
+        grid.MergeCells(col, 0, 1, 2);
+    }
+    grid.MergeCells(4, 0, 3, 1);
+    grid.MergeCells(7, 0, 2, 1);
+    grid.MergeCells(9, 0, 3, 1);
+
+    for (int col = 0; col < static_cast<int>(Anchos_Mesas.size()); ++col) {
+        grid.setColWidths(col, Anchos_Mesas[static_cast<std::size_t>(col)]);
+    }
+
+    grid.setCells(4, 0, QStringLiteral("Votos"));
+    grid.setCells(7, 0, QStringLiteral("Porcentajes"));
+    grid.setCells(9, 0, QStringLiteral("Ubicación Geográfica"));
+    for (int col : {4, 7, 9}) {
+        grid.setAlignment(col, 0, Qt::AlignHCenter);
+    }
+
+    // Columns 1 to 3 are merged over rows 0 and 1, so these land in row 0.
+    const QString fila1[] = {
+        QStringLiteral("Num\rcentro"), QStringLiteral("\rNombre Centro de Votación"),
+        QStringLiteral("Num\rmesa"),   QStringLiteral("No"),
+        QStringLiteral("Si"),          QStringLiteral("Total"),
+        QStringLiteral("% No"),        QStringLiteral("% Si"),
+        QStringLiteral("Estado"),      QStringLiteral("Municipio"),
+        QStringLiteral("Parroquia"),
+    };
+    for (int col = 1; col <= 11; ++col) {
+        grid.setCells(col, 1, fila1[col - 1]);
+    }
+
+    for (int col = 4; col <= 8; ++col) {
+        grid.setAlignment(col, 1, Qt::AlignRight);
+    }
+    for (int col = 1; col <= 3; ++col) {
+        grid.setAlignment(col, 0, Qt::AlignHCenter);
+    }
+    for (int col = 9; col <= 11; ++col) {
+        grid.setAlignment(col, 1, Qt::AlignHCenter);
+    }
+}
+
+void TForm1::Mostrar_Mesas()
+{
+    if (!Datos().Mesas_Cargadas()) {
+        return;
+    }
+    Empezar_Operacion();
+    Mostrar_Espera(QStringLiteral("Preparando Mesas para mostrar"));
+
+    const QLocale local;
+    const QString miles = local.groupSeparator();
+    const QString decimal = local.decimalPoint();
+    TAdvStringGrid& grid = *AdvStringGrid1;
+    const Unidad_99& datos = Datos();
+    // Safe to hold across the event runs below: closing and sorting wait for the operation.
+    const std::span<const TRegistro_Mesas> mesas = datos.Lista_Mesas();
+    const int n = static_cast<int>(mesas.size());
+    int32_t centro_recordado = 0;
+    std::string estado;
+    std::string municipio;
+    std::string parroquia;
+
+    grid.setRowCount(n + 4);
+    {
+        TAdvStringGrid::Batch lote(grid);
+        for (int i = 0; i < n; ++i) {
+            const int r = i + 2;
+            const TRegistro_Mesas& m = mesas[static_cast<std::size_t>(i)];
+            if (i % 1000 == 0) {
+                Barra_Estado->setText(2, QStringLiteral("Recuperando Mesa %1 de %2").arg(i).arg(n));
+                QCoreApplication::processEvents();
+            }
+            const std::string_view clave = m.Clave;
+            const int32_t centro = Entero(clave.substr(0, 6));
+            const int32_t mesa = Entero(clave.substr(6, 2));
+            datos.Buscar_Nombres(m.Estado, m.Municipio, m.Parroquia, estado, municipio, parroquia);
+
+            grid.setCells(0, r, Mascara_Entero(i + 1, miles));
+            if (centro == centro_recordado) {
+                grid.setCells(1, r, Repite_Numero);
+                grid.setCells(2, r, Repite_Nombre);
+            } else {
+                centro_recordado = centro;
+                grid.setCells(1, r, Mascara_Entero(centro, miles));
+                grid.setCells(2, r, Texto_Desde_1252(m.Nombre_Centro));
+            }
+            grid.setCells(3, r, Mascara_Entero(mesa, miles));
+            grid.setCells(4, r, Mascara_Entero(m.Votos_No, miles));
+            grid.setCells(5, r, Mascara_Entero(m.Votos_Si, miles));
+            grid.setCells(6, r, Mascara_Entero(m.Votos_Total, miles));
+            Colorear_Par(grid, 4, r, m.Votos_No, m.Votos_Si);
+            grid.setCells(7, r, Mascara_Decimal(m.Porc_No, miles, decimal));
+            grid.setCells(8, r, Mascara_Decimal(m.Porc_Si, miles, decimal));
+            Colorear_Par(grid, 7, r, m.Porc_No, m.Porc_Si);
+            grid.setCells(9, r, Texto_Desde_1252(Quitar_Prefijo(estado)));
+            grid.setCells(10, r, Texto_Desde_1252(Quitar_Prefijo(municipio)));
+            grid.setCells(11, r, Texto_Desde_1252(Quitar_Prefijo(parroquia)));
+            grid.setAlignment(0, r, Qt::AlignRight);
+            grid.setAlignment(1, r, Qt::AlignRight);
+            grid.setAlignment(3, r, Qt::AlignHCenter);
+            for (int col = 4; col <= 8; ++col) {
+                grid.setAlignment(col, r, Qt::AlignRight);
+            }
+        }
+    }
+    Barra_Estado->setText(0, QStringLiteral("%1/%2").arg(n).arg(n));
+    Panel_Wait->hide();
+    Limpiar_Barra_Estado();
+    Terminar_Operacion();
+}

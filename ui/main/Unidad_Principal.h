@@ -1,0 +1,166 @@
+#pragma once
+
+#include "Progreso_Carga.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class QLabel;
+class QTimer;
+class Grupo_Opciones;
+class TAdvStringGrid;
+class TPageControl;
+class TPanel;
+class TStaticText;
+class TTabSheet;
+class TfcButtonGroup;
+class TfcImager;
+class TfcLabel;
+class TfcShapeBtn;
+class TfcStatusBar;
+class Error_Carga;
+struct TRegistro_Mesas;
+
+// The main window: button bar, mesa list, sorting, statistics and About pages. It runs the
+// start sequence once after it is first shown and is the loader's progress sink.
+class TForm1 final : public QMainWindow, public Progreso_Carga
+{
+    Q_OBJECT
+
+public:
+    // Loads the result data, reporting to the given sink; by default the embedded tables.
+    using Cargador = std::function<void(Progreso_Carga&)>;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Replaces the loader of the start sequence (tests load fixture tables); call before show().
+    void Fijar_Cargador(Cargador cargador);
+
+    // Progreso_Carga
+    void Mostrar_Espera(std::string_view texto) override;
+    void Mostrar_Estado(int panel, std::string_view texto) override;
+    void Limpiar_Barra_Estado() override;
+    void Ocultar_Espera() override;
+
+    void Mostrar_Espera(const QString& texto);
+    void Preparar_Grid_Mesas();
+    void Mostrar_Mesas();
+    void Mostrar_Estadisticas();
+    void Mostrar_Datos_Autor();
+    void Iniciar_Animacion();
+    void Ir_A_Clasificar();
+    int Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const;
+
+public slots:
+    void FormActivate();
+    void Timer1Timer();
+
+    void fcButtonGroup4fcShapeBtn4Click();
+    void fcButtonGroup4fcShapeBtn6Click();
+    void fcButtonGroup4fcShapeBtn7Click();
+    void fcButtonGroup4fcShapeBtn8Click();
+    void fcButtonGroup4fcShapeBtn9Click();
+    void fcButtonGroup4fcShapeBtn5Click();
+    void fcButtonGroup5fcShapeBtn1Click();
+    void fcButtonGroup5fcShapeBtn2Click();
+    void fcShapeBtn8Click();
+    void fcShapeBtn3Click();
+
+    void MyMailAddressClick();
+    void MyWebAddressClick();
+    void MyMailAddressMouseEnter();
+    void MyMailAddressMouseLeave();
+    void MyWebAddressMouseEnter();
+    void MyWebAddressMouseLeave();
+
+    void MouseEnter(TfcShapeBtn* boton);
+    void MouseLeave(TfcShapeBtn* boton);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+
+    void Crear_Tab_Principal();
+    void Crear_Tab_Clasificar();
+    void Crear_Tab_Estadisticas();
+    void Crear_Tab_Acerca();
+    TfcShapeBtn* Crear_Boton(const QString& nombre, const QString& caption, QWidget* padre);
+    void Preparar_Grid_Estadisticas();
+    void Abrir_Detalles(std::uint8_t modo);
+    void Informar_Error_Carga(const Error_Carga& error);
+
+    // The start sequence and every fill of the mesa list let events run: a close request or a
+    // sort arriving meanwhile waits for the end of the operation, so Lista_Mesas is never
+    // released or re-ordered under a running fill.
+    void Empezar_Operacion();
+    void Terminar_Operacion();
+
+    Cargador cargador_;
+    bool mostrada_ = false;
+    int operaciones_ = 0;
+    bool cierre_pendiente_ = false;
+    bool orden_pendiente_ = false;
+
+    QString Direccion_Correo;
+    QString Direccion_Web;
+    int Valor_Animacion = 0;
+    int Paso_Animacion = 0;
+
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* Tab_Acerca = nullptr;
+    TTabSheet* Tab_Principal = nullptr;
+    TTabSheet* Tab_Clasificar = nullptr;
+    TTabSheet* Tab_Estadisticas = nullptr;
+    TfcStatusBar* Barra_Estado = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Tab_Principal
+    TfcButtonGroup* fcButtonGroup4 = nullptr;
+    TfcShapeBtn* fcButtonGroup4fcShapeBtn4 = nullptr;
+    TfcShapeBtn* fcButtonGroup4fcShapeBtn6 = nullptr;
+    TfcShapeBtn* fcButtonGroup4fcShapeBtn7 = nullptr;
+    TfcShapeBtn* fcButtonGroup4fcShapeBtn8 = nullptr;
+    TfcShapeBtn* fcButtonGroup4fcShapeBtn9 = nullptr;
+    TfcShapeBtn* fcButtonGroup4fcShapeBtn5 = nullptr;
+    TAdvStringGrid* AdvStringGrid1 = nullptr;
+    TPanel* Panel_Wait = nullptr;
+    TfcLabel* fcLabel1 = nullptr;
+
+    // Tab_Clasificar
+    TPanel* Panel_Clasificar = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    Grupo_Opciones* RadioGroup1 = nullptr;
+    Grupo_Opciones* RadioGroup2 = nullptr;
+    TfcButtonGroup* fcButtonGroup5 = nullptr;
+    TfcShapeBtn* fcButtonGroup5fcShapeBtn1 = nullptr;
+    TfcShapeBtn* fcButtonGroup5fcShapeBtn2 = nullptr;
+
+    // Tab_Estadisticas
+    TPanel* Panel_Totales = nullptr;
+    TStaticText* StaticText2 = nullptr;
+    TAdvStringGrid* AdvStringGrid2 = nullptr;
+    TfcShapeBtn* fcShapeBtn8 = nullptr;
+
+    // Tab_Acerca
+    TfcImager* fcImager10 = nullptr;
+    TfcShapeBtn* fcShapeBtn3 = nullptr;
+    TStaticText* StaticText5 = nullptr;
+    TStaticText* Muestra1 = nullptr;
+    QLabel* MyMailAddress = nullptr;
+    QLabel* MyWebAddress = nullptr;
+    TStaticText* Muestra4 = nullptr;
+    TStaticText* Muestra5 = nullptr;
+    TStaticText* Muestra6 = nullptr;
+};
+
+extern TForm1* Form1;
