@@ -100,12 +100,14 @@ void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_C
             lector.Fallar("centro desconocido " + std::string(texto_centro));
         }
         // The centre list does not change while the mesas load.
-        const TRegistro_Centros& centro = (*lista_centros_)[static_cast<std::size_t>(indice_centro)];
+        const TRegistro_Centros& centro =
+            (*lista_centros_)[static_cast<std::size_t>(indice_centro)];
 
         ++e.Total_Centros;
         int32_t suma_no = 0;
         int32_t suma_si = 0;
-        int32_t indice_parroquia = Buscar_Geografica(centro.Estado, centro.Municipio, centro.Parroquia);
+        int32_t indice_parroquia =
+            Buscar_Geografica(centro.Estado, centro.Municipio, centro.Parroquia);
         int32_t indice_municipio = Buscar_Geografica(centro.Estado, centro.Municipio, 0);
         const int32_t indice_estado = Buscar_Geografica(centro.Estado, 0, 0);
         Contar_Centro(indice_estado, indice_municipio, indice_parroquia, centro.Estado,

@@ -51,9 +51,8 @@ uint8_t Lector_Fila::Codigo()
 int32_t Lector_Fila::Entero(std::string_view campo) const
 {
     // Digits only: from_chars alone would also take a minus sign.
-    const bool decimal = !campo.empty() && std::ranges::all_of(campo, [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    const bool decimal =
+        !campo.empty() && std::ranges::all_of(campo, [](char c) { return c >= '0' && c <= '9'; });
     if (!decimal) {
         Fallar(Citar(campo) + " no es un entero decimal");
     }

@@ -10,7 +10,7 @@
 // a tolerance), which is why std::sort must never see it: the scans are bounded by the range
 // here, so any comparison keeps them inside the list and the sort always ends.
 template <class T, class Comparar>
-    requires std::invocable<Comparar&, const T&, const T&>
+requires std::invocable<Comparar&, const T&, const T&>
 void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
 {
     if (lista.size() < 2) {
@@ -27,7 +27,8 @@ void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
         while (izquierda < derecha) {
             std::ptrdiff_t i = izquierda;
             std::ptrdiff_t j = derecha;
-            const T& pivote = *orden[static_cast<std::size_t>(izquierda + (derecha - izquierda) / 2)];
+            const T& pivote =
+                *orden[static_cast<std::size_t>(izquierda + (derecha - izquierda) / 2)];
             do {
                 while (i < derecha && comparar(*orden[static_cast<std::size_t>(i)], pivote) < 0) {
                     ++i;
@@ -36,7 +37,8 @@ void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
                     --j;
                 }
                 if (i <= j) {
-                    std::swap(orden[static_cast<std::size_t>(i)], orden[static_cast<std::size_t>(j)]);
+                    std::swap(orden[static_cast<std::size_t>(i)],
+                              orden[static_cast<std::size_t>(j)]);
                     ++i;
                     --j;
                 }

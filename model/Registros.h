@@ -6,8 +6,8 @@
 // One geography entry (state, municipality or parish) with the totals counted into it.
 struct TRegistro_Geografica
 {
-    bool Con_Datos = false;    // a centre with results has been counted into it
-    std::string Clave;         // "EEMMPP", each code zero-filled to two digits
+    bool Con_Datos = false; // a centre with results has been counted into it
+    std::string Clave;      // "EEMMPP", each code zero-filled to two digits
     uint8_t Estado = 0;
     uint8_t Municipio = 0;     // 0 for a state entry
     uint8_t Parroquia = 0;     // 0 for a state or municipality entry

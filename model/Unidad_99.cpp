@@ -30,8 +30,7 @@ constexpr uint32_t Llave(uint8_t estado, uint8_t municipio, uint8_t parroquia)
 
 // The lists' binary search: bounds move to mid itself, and the last two candidates are tested
 // lo first. llave_en(i) gives the key of entry i.
-template <class Llave_En>
-int32_t Buscar(std::size_t cantidad, int64_t buscada, Llave_En llave_en)
+template <class Llave_En> int32_t Buscar(std::size_t cantidad, int64_t buscada, Llave_En llave_en)
 {
     if (cantidad == 0) {
         return -1;
@@ -132,8 +131,7 @@ void Unidad_99::Buscar_Nombres(uint8_t estado, uint8_t municipio, uint8_t parroq
     }
 }
 
-std::string Unidad_99::Nombre_Geografico(uint8_t estado, uint8_t municipio,
-                                         uint8_t parroquia) const
+std::string Unidad_99::Nombre_Geografico(uint8_t estado, uint8_t municipio, uint8_t parroquia) const
 {
     std::string nombre;
     for (const TRegistro_Geografica& e : Lista_Geografica()) {

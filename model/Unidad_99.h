@@ -53,7 +53,7 @@ public:
     // Sorts Lista_Mesas in place with the lists' quicksort; comparar(a, b) returns an int,
     // negative when a goes first. Does nothing while the list is not loaded.
     template <class Comparar>
-        requires std::invocable<Comparar&, const TRegistro_Mesas&, const TRegistro_Mesas&>
+    requires std::invocable<Comparar&, const TRegistro_Mesas&, const TRegistro_Mesas&>
     void Ordenar_Mesas(Comparar comparar)
     {
         if (lista_mesas_) {
@@ -94,8 +94,8 @@ public:
     void Cargar_Mesas(std::span<const std::string_view> filas, Progreso_Carga& progreso);
     // Counts a centre into its parish, municipality and state entries (each skipped at -1),
     // inserting a missing municipality entry; the indices come back as the insertion left them.
-    void Contar_Centro(int32_t indice_estado, int32_t& indice_municipio,
-                       int32_t& indice_parroquia, uint8_t estado, uint8_t municipio);
+    void Contar_Centro(int32_t indice_estado, int32_t& indice_municipio, int32_t& indice_parroquia,
+                       uint8_t estado, uint8_t municipio);
     // Sums one mesa into the parish, municipality and state entries (each skipped at -1).
     // Throws std::overflow_error when an entry's votes would pass 32 bits.
     void Sumar_Mesa(int32_t indice_estado, int32_t indice_municipio, int32_t indice_parroquia,

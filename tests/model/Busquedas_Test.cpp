@@ -73,8 +73,7 @@ TEST(Busquedas, UnloadedListsFindNothing)
 
 const std::vector<std::string> Apure = {
     R"(3\EDO. APURE\1\MP. ACHAGUAS\1\PQ. ACHAGUAS\)", R"(3\EDO. APURE\0\\0\\)",
-    R"(3\EDO. APURE\1\MP. ACHAGUAS\0\\)",
-    R"(99\EMBAJADA\4\ARGENTINA\1\BUENOS AIRES\)"};
+    R"(3\EDO. APURE\1\MP. ACHAGUAS\0\\)", R"(99\EMBAJADA\4\ARGENTINA\1\BUENOS AIRES\)"};
 
 TEST(Busquedas, NamesComeAsStoredInTheEntryLookedUp)
 {
@@ -88,9 +87,12 @@ TEST(Busquedas, NamesComeAsStoredInTheEntryLookedUp)
     EXPECT_EQ(estado + municipio + parroquia, "");
 
     ASSERT_NE(datos.Insertar_Municipio(99, 4, 0), -1);
-    const std::tuple<Codigos, std::string> casos[] = {
-        {{3, 0, 0}, "EDO. APURE"}, {{3, 1, 0}, "MP. ACHAGUAS"}, {{3, 1, 1}, "PQ. ACHAGUAS"},
-        {{99, 4, 0}, "ARGENTINA"}, {{98, 1, 1}, ""},           {{3, 2, 0}, ""}};
+    const std::tuple<Codigos, std::string> casos[] = {{{3, 0, 0}, "EDO. APURE"},
+                                                      {{3, 1, 0}, "MP. ACHAGUAS"},
+                                                      {{3, 1, 1}, "PQ. ACHAGUAS"},
+                                                      {{99, 4, 0}, "ARGENTINA"},
+                                                      {{98, 1, 1}, ""},
+                                                      {{3, 2, 0}, ""}};
     for (const auto& [codigos, nombre] : casos) {
         const auto [e, m, p] = codigos;
         EXPECT_EQ(datos.Nombre_Geografico(e, m, p), nombre);

@@ -12,18 +12,15 @@ Tablas_Prueba Tablas_Con_Municipios_Faltantes()
 {
     return {
         .Geografica = {R"(99\EMBAJADA\4\ARGENTINA\1\BUENOS AIRES\)",
-                       R"(3\EDO. APURE\1\MP. ACHAGUAS\1\PQ. ACHAGUAS\)",
-                       R"(99\EMBAJADAS\0\\0\\)",
-                       R"(3\EDO. APURE\0\\0\\)",
-                       R"(3\EDO. APURE\1\MP. ACHAGUAS\0\\)",
+                       R"(3\EDO. APURE\1\MP. ACHAGUAS\1\PQ. ACHAGUAS\)", R"(99\EMBAJADAS\0\\0\\)",
+                       R"(3\EDO. APURE\0\\0\\)", R"(3\EDO. APURE\1\MP. ACHAGUAS\0\\)",
                        R"(3\EDO. APURE\1\MP. ACHAGUAS\2\PQ. APURITO\)",
                        R"(99\EMBAJADA\11\BRASIL\1\BELEM DO PARA\)",
                        R"(99\EMBAJADA\11\BRASIL\6\BRASILIA\)",
                        R"(91\ISLA DE AVES\0\DEP. FEDERAL\0\ARMADA\)"},
         .Centros = {R"(30\3\1\1\ESCUELA UNO\)", R"(31\3\1\2\CENTRO AMBULATORIO URBANO\)",
-                    R"(40\3\1\2\LICEO\)", R"(99007\99\4\1\ARGENTINA\)",
-                    R"(99010\99\11\6\BRASIL\)", R"(99011\99\11\6\BRASIL\)",
-                    R"(99518\98\1\1\PUESTO\)"},
+                    R"(40\3\1\2\LICEO\)", R"(99007\99\4\1\ARGENTINA\)", R"(99010\99\11\6\BRASIL\)",
+                    R"(99011\99\11\6\BRASIL\)", R"(99518\98\1\1\PUESTO\)"},
         .Mesas = {R"(30\646\599\197\220\)", R"(31\246\275\)",
                   R"(40\)", // the centre counts, as a tie, with no mesa
                   R"(99007\30\123\)", R"(99010\18\20\)", R"(99011\5\5\)",
@@ -135,8 +132,8 @@ TEST(Carga, ReportsProgressEveryThousandTallyRowsThenClearsAndHides)
             esperadas.push_back("Mostrar_Estado(2, Leyendo Mesa 1000 de 2000)");
             esperadas.push_back("Mostrar_Estado(2, Leyendo Mesa 2000 de 2000)");
         }
-        esperadas.push_back("Mostrar_Estado(0, Terminado le lectura de mesas: " +
-                            std::to_string(filas) + ")");
+        esperadas.push_back(
+            "Mostrar_Estado(0, Terminado le lectura de mesas: " + std::to_string(filas) + ")");
         esperadas.push_back("Limpiar_Barra_Estado()");
         esperadas.push_back("Ocultar_Espera()");
         EXPECT_EQ(progreso.llamadas, esperadas) << filas << " rows";

@@ -86,7 +86,8 @@ TEST(Errores_Carga, MalformedRowThrowsAndKeepsTheListsBuiltSoFar)
         EXPECT_TRUE(datos.Geografica_Cargada());
         EXPECT_EQ(datos.Lista_Geografica().size(), geograficas);
         EXPECT_EQ(datos.Centros_Cargados(), caso.tabla != Tabla_Carga::Geografica);
-        EXPECT_EQ(datos.Lista_Centros().size(), caso.tabla == Tabla_Carga::Geografica ? 0 : centros);
+        EXPECT_EQ(datos.Lista_Centros().size(),
+                  caso.tabla == Tabla_Carga::Geografica ? 0 : centros);
         EXPECT_EQ(datos.Mesas_Cargadas(), caso.tabla == Tabla_Carga::Mesas);
         EXPECT_EQ(datos.Lista_Mesas().size(), caso.mesas_hechas);
     }
