@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build and checks its control fields, that its
+# dependencies cover every shared library the program links, its contents and permissions,
+# and that the packaged program starts.
+#   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST
+set -euo pipefail
+build=$1
+version=$2
+expected=$3
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log" >&2
+    exit 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = resultados ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# the package names alone, one per line, alternatives included
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
+depends_on() { grep -qFx -- "$1" <<<"$depended"; }
+
+# every library the program needs is provided by a package it depends on
+mkdir "$out/root"
+dpkg-deb -x "$deb" "$out/root"
+program="$out/root/usr/bin/resultados"
+for lib in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+    owners=$(dpkg -S "*/$lib" 2>/dev/null | sed 's/:.*//; s/, /\n/g' | sort -u) ||
+        fail "no installed package holds $lib"
+    found=no
+    for pkg in $owners; do
+        if depends_on "$pkg"; then
+            found=yes
+        fi
+    done
+    [ $found = yes ] || fail "$lib (from $(echo $owners)) is not covered by Depends"
+done
+for pkg in qt6-qpa-plugins fonts-liberation2; do
+    depends_on "$pkg" || fail "Depends lacks $pkg"
+done
+if grep -q -- '-dev$' <<<"$depended"; then
+    fail "Depends names a development package"
+fi
+
+# contents: the install tree under /usr, owned by root, nothing writable by others
+listing=$(dpkg-deb -c "$deb")
+if ! diff -u "$expected" <(awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' <<<"$listing" |
+    LC_ALL=C sort); then
+    fail "package contents differ from $expected (- expected, + packaged)"
+fi
+awk '$2 != "root/root" {print; bad=1} END {exit bad}' <<<"$listing" || fail "files not owned by root"
+awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" || $1 ~ /^-/ && $1 !~ /^-rw[-x]r-[-x]r-[-x]$/ {print; bad=1}
+     END {exit bad}' <<<"$listing" || fail "unexpected permissions"
+grep -qE '^-rwxr-xr-x .* \./usr/bin/resultados$' <<<"$listing" || fail "program not executable"
+file -b "$program" | grep -q ', stripped' || fail "program not stripped: $(file -b "$program")"
+
+# the packaged program starts and keeps running until stopped
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 "$program" >"$out/run.log" 2>&1 || status=$?
+[ $status -eq 124 ] || {
+    cat "$out/run.log" >&2
+    fail "the packaged program ended with status $status instead of running"
+}
+echo "package OK: ${deb##*/}"
