@@ -120,33 +120,34 @@ void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_C
             ++ordinal;
             TRegistro_Mesas mesa;
             mesa.Clave = prefijo + Rellenar_Ceros(ordinal, 2);
-            mesa.Votos_No = lector.Entero();
-            mesa.Votos_Si = lector.Entero();
+            const int32_t no = lector.Entero();
+            const int32_t si = lector.Entero();
             try {
-                mesa.Votos_Total = Sumar(mesa.Votos_No, mesa.Votos_Si);
-                mesa.Porc_No = Porcentaje(mesa.Votos_No, mesa.Votos_Si);
-                mesa.Porc_Si = Porcentaje(mesa.Votos_Si, mesa.Votos_No);
+                mesa.Votos_No = no;
+                mesa.Votos_Si = si;
+                mesa.Porc_No = Porcentaje(no, si);
+                mesa.Porc_Si = Porcentaje(si, no);
+                mesa.Votos_Total = Sumar(no, si);
                 mesa.Estado = centro.Estado;
                 mesa.Municipio = centro.Municipio;
                 mesa.Parroquia = centro.Parroquia;
                 mesa.Nombre_Centro = centro.Nombre;
-                Sumar_Mesa(indice_estado, indice_municipio, indice_parroquia, mesa.Votos_No,
-                           mesa.Votos_Si);
-                suma_no = Sumar(suma_no, mesa.Votos_No);
-                suma_si = Sumar(suma_si, mesa.Votos_Si);
-                e.Total_No = Sumar(e.Total_No, mesa.Votos_No);
-                e.Total_Si = Sumar(e.Total_Si, mesa.Votos_Si);
+                Sumar_Mesa(indice_estado, indice_municipio, indice_parroquia, no, si);
+                lista.push_back(std::move(mesa));
+                suma_no = Sumar(suma_no, no);
+                suma_si = Sumar(suma_si, si);
+                e.Total_No = Sumar(e.Total_No, no);
+                e.Total_Si = Sumar(e.Total_Si, si);
             } catch (const std::overflow_error& desborde) {
                 lector.Fallar(desborde.what());
             }
-            if (mesa.Votos_Si < mesa.Votos_No) {
+            if (si < no) {
                 ++e.Mesas_Gana_No;
-            } else if (mesa.Votos_No < mesa.Votos_Si) {
+            } else if (no < si) {
                 ++e.Mesas_Gana_Si;
             } else {
                 ++e.Mesas_Empate;
             }
-            lista.push_back(std::move(mesa));
         }
         if (suma_no > suma_si) {
             ++e.Centros_Gana_No;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <utility>
@@ -65,5 +66,6 @@ void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
     for (T* registro : orden) {
         ordenada.push_back(std::move(*registro));
     }
-    lista = std::move(ordenada);
+    // Back into the same storage, so views of the list taken before stay valid.
+    std::ranges::move(ordenada, lista.begin());
 }

@@ -141,9 +141,11 @@ TEST(Ordenar_Mesas, SortsTheLoadedListInPlace)
     EXPECT_FALSE(datos.Mesas_Cargadas());
     tablas.Cargar(datos);
 
+    const auto vista = datos.Lista_Mesas();
     datos.Ordenar_Mesas(Por_Porcentaje);
     const auto mesas = datos.Lista_Mesas();
     ASSERT_EQ(mesas.size(), 300u);
+    EXPECT_EQ(vista.data(), mesas.data()); // re-ordered in its own storage
     EXPECT_TRUE(std::ranges::is_sorted(mesas, {}, &TRegistro_Mesas::Porc_No));
 
     datos.Ordenar_Mesas([](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
