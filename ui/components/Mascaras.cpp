@@ -6,26 +6,61 @@
 
 namespace {
 
-// |valor| x 10^decimales as a digit string, from 18 significant digits and
-// rounded half away from zero at the last kept digit.
+constexpr std::size_t Digitos_Significativos = 18;
+
+// Keeps the first n digits, rounding half away from zero on the next one;
+// true when the carry ran out of digits (a leading "1" was added).
+bool Redondear(std::string& digitos, std::size_t n)
+{
+    if (digitos.size() <= n) {
+        return false;
+    }
+    const bool subir = digitos[n] >= '5';
+    digitos.resize(n);
+    if (!subir) {
+        return false;
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        if (digitos[i] != '9') {
+            ++digitos[i];
+            return false;
+        }
+        digitos[i] = '0';
+    }
+    digitos.insert(digitos.begin(), '1');
+    return true;
+}
+
+// |valor| x 10^decimales as a digit string: the value taken to 18 significant
+// digits, then rounded half away from zero at the last kept digit.
 std::string Digitos_Redondeados(double magnitud, int decimales)
 {
     if (magnitud == 0.0) {
         return "0";
     }
-    char buffer[40];
-    const auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 17).ptr;
-    // buffer: d.ddddddddddddddddde[+-]xx
     std::string digitos;
-    digitos.reserve(18);
-    const char* p = buffer;
-    for (; p < fin && *p != 'e'; ++p) {
-        if (*p != '.') {
-            digitos.push_back(*p);
+    int exponente = 0;  // power of ten of the first digit
+    char buffer[64];
+    if (magnitud < 1e15 && magnitud == std::floor(magnitud)) {
+        // Whole numbers below 10^15 are exact: no need for the float formatter.
+        const auto fin = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitud)).ptr;
+        digitos.assign(buffer, fin);
+        exponente = static_cast<int>(digitos.size()) - 1;
+    } else {
+        // 40 digits after the first, so the 18-digit step sees (nearly) the exact value.
+        const auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 40).ptr;
+        const char* p = buffer;
+        for (; p < fin && *p != 'e'; ++p) {
+            if (*p != '.') {
+                digitos.push_back(*p);
+            }
+        }
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), fin, exponente);
+        if (Redondear(digitos, Digitos_Significativos)) {
+            ++exponente;
+            digitos.pop_back();
         }
     }
-    int exponente = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), fin, exponente);
 
     const int guardados = exponente + 1 + decimales;  // digits at or above 10^-decimales
     if (guardados < 0) {
@@ -38,19 +73,7 @@ std::string Digitos_Redondeados(double magnitud, int decimales)
         digitos.append(static_cast<std::size_t>(guardados) - digitos.size(), '0');
         return digitos;
     }
-    const bool subir = digitos[static_cast<std::size_t>(guardados)] >= '5';
-    digitos.resize(static_cast<std::size_t>(guardados));
-    if (subir) {
-        int i = guardados - 1;
-        for (; i >= 0 && digitos[static_cast<std::size_t>(i)] == '9'; --i) {
-            digitos[static_cast<std::size_t>(i)] = '0';
-        }
-        if (i < 0) {
-            digitos.insert(digitos.begin(), '1');
-        } else {
-            ++digitos[static_cast<std::size_t>(i)];
-        }
-    }
+    Redondear(digitos, static_cast<std::size_t>(guardados));
     return digitos;
 }
 
