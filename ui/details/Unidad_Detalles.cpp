@@ -1,7 +1,22 @@
 #include "Unidad_Detalles.h"
 
+#include "Apariencia.h"
+#include "TAdvStringGrid.h"
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TSplitter.h"
+#include "TTabSheet.h"
+#include "TfcButtonGroup.h"
+#include "TfcLabel.h"
+#include "TfcShapeBtn.h"
+#include "TfcTreeView.h"
+
+#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForma_Detalles* Forma_Detalles = nullptr;
@@ -9,25 +24,248 @@ std::uint8_t Modo_Detalles = 0;
 bool Panel_Izquierdo_Oculto = false;
 std::int32_t Ancho_Panel_Izquierdo = 0;
 
+namespace {
+
+constexpr int Ancho_Arbol = 250;
+constexpr int Ancho_Busqueda = 140;
+
+TPanel* Crear_Panel(const QString& nombre, int borde, QWidget* padre)
+{
+    auto* panel = new TPanel(padre);
+    panel->setObjectName(nombre);
+    panel->setBorderWidth(borde);
+    return panel;
+}
+
+// A layout with no margins of its own: the panel's inner border is its contents margins.
+template <class Caja> Caja* Caja_Sin_Margen(QWidget* panel)
+{
+    auto* caja = new Caja(panel);
+    caja->setContentsMargins(0, 0, 0, 0);
+    caja->setSpacing(0);
+    return caja;
+}
+
+} // namespace
+
 TForma_Detalles::TForma_Detalles(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Forma_Detalles"));
     setWindowTitle(QStringLiteral("Resultados Velmora 15/8/2004"));
+    setFont(Fuente_Pixeles(11));
+    setAutoFillBackground(true);
+    setSizeGripEnabled(false);
     resize(783, 540);
 
-    Boton_Cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    Boton_Cerrar->setObjectName(QStringLiteral("Boton_Cerrar"));
-    connect(Boton_Cerrar, &QPushButton::clicked, this, &TForma_Detalles::Boton_CerrarClick);
+    auto* columna = Caja_Sin_Margen<QVBoxLayout>(this);
 
-    auto* fila = new QHBoxLayout;
-    fila->addStretch();
-    fila->addWidget(Boton_Cerrar);
-    auto* columna = new QVBoxLayout(this);
-    columna->addStretch();
-    columna->addLayout(fila);
+    Panel_Detalles = Crear_Panel(QStringLiteral("Panel_Detalles"), 4, this);
+    Panel_Detalles->setBevel(TPanel::Bevel::Raised);
+    auto* detalles = Caja_Sin_Margen<QVBoxLayout>(Panel_Detalles);
+    fcPanel11 = Crear_Panel(QStringLiteral("fcPanel11"), 0, Panel_Detalles);
+    detalles->addWidget(fcPanel11);
+    columna->addWidget(Panel_Detalles, 1);
+
+    // Left to right: the page control docked left, the splitter on its right edge, the rest.
+    auto* fila = Caja_Sin_Margen<QHBoxLayout>(fcPanel11);
+    Crear_Panel_Izquierdo(fcPanel11);
+    Splitter1 = new TSplitter(PageControl1, 5, fcPanel11);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Crear_Panel_Grid(fcPanel11);
+    fila->addWidget(PageControl1);
+    fila->addWidget(Splitter1);
+    fila->addWidget(fcPanel15, 1);
+
+    Crear_Barra_Inferior();
+    columna->addWidget(fcPanel16);
+}
+
+TForma_Detalles::~TForma_Detalles() = default;
+
+void TForma_Detalles::Crear_Panel_Izquierdo(QWidget* padre)
+{
+    PageControl1 = new TPageControl(padre);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFixedWidth(300);
+    Tab_Arbol = new TTabSheet(QStringLiteral("Arbol"));
+    Tab_Arbol->setObjectName(QStringLiteral("Tab_Arbol"));
+    Tab_Busqueda = new TTabSheet(QStringLiteral("Busqueda"));
+    Tab_Busqueda->setObjectName(QStringLiteral("Tab_Busqueda"));
+    PageControl1->addPage(Tab_Arbol);
+    PageControl1->addPage(Tab_Busqueda);
+    Crear_Tab_Arbol();
+    Crear_Tab_Busqueda();
+}
+
+void TForma_Detalles::Crear_Panel_Grid(QWidget* padre)
+{
+    fcPanel15 = Crear_Panel(QStringLiteral("fcPanel15"), 10, padre);
+    auto* columna = Caja_Sin_Margen<QVBoxLayout>(fcPanel15);
+
+    fcPanel2 = Crear_Panel(QStringLiteral("fcPanel2"), 4, fcPanel15);
+    fcPanel2->setFixedHeight(33);
+    Titulo_001 = new TfcLabel(QStringLiteral("Titulo"), fcPanel2);
+    Titulo_001->setObjectName(QStringLiteral("Titulo_001"));
+    Titulo_001->setFont(Fuente_Pixeles(16, true));
+    Titulo_001->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Titulo_001->setTextStyle(TfcLabel::TextStyle::Raised);
+    Caja_Sin_Margen<QVBoxLayout>(fcPanel2)->addWidget(Titulo_001);
+    columna->addWidget(fcPanel2);
+
+    fcPanel3 = Crear_Panel(QStringLiteral("fcPanel3"), 0, fcPanel15);
+    fcPanel3->setFixedHeight(10);
+    columna->addWidget(fcPanel3);
+
+    PageControl2 = new TPageControl(fcPanel15);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    Tab_Grid = new TTabSheet(QStringLiteral("Grid"));
+    Tab_Grid->setObjectName(QStringLiteral("Tab_Grid"));
+    PageControl2->addPage(Tab_Grid);
+    columna->addWidget(PageControl2, 1);
+
+    AdvStringGrid1 = new TAdvStringGrid(Tab_Grid);
+    AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    AdvStringGrid1->setColCount(12);
+    AdvStringGrid1->setRowCount(30);
+    AdvStringGrid1->setFixedRows(2);
+    AdvStringGrid1->setFixedCols(1);
+    AdvStringGrid1->setDefaultRowHeight(17);
+    AdvStringGrid1->setCursor(Qt::PointingHandCursor);
+    AdvStringGrid1->setScrollBars(true);
+    AdvStringGrid1->setGridLineColor(QColor::fromRgb(Color_Plata));
+    AdvStringGrid1->setGridFont(Fuente_Pixeles(11));
+    AdvStringGrid1->setFixedFont(Fuente_Pixeles(11, true));
+    AdvStringGrid1->setSelectionColor(QColor::fromRgb(Color_Celeste));
+    Caja_Sin_Margen<QVBoxLayout>(Tab_Grid)->addWidget(AdvStringGrid1);
+
+    connect(AdvStringGrid1, &TAdvStringGrid::OnClickCell, this,
+            &TForma_Detalles::AdvStringGrid1ClickCell);
+    // The handler receives allow by reference, so the call must stay direct.
+    connect(AdvStringGrid1, &TAdvStringGrid::OnRowChanging, this,
+            &TForma_Detalles::AdvStringGrid1RowChanging, Qt::DirectConnection);
+}
+
+void TForma_Detalles::Crear_Barra_Inferior()
+{
+    fcPanel16 = Crear_Panel(QStringLiteral("fcPanel16"), 4, this);
+    fcPanel16->setBevel(TPanel::Bevel::Raised);
+    fcPanel16->setFixedHeight(60);
+    auto* fila = Caja_Sin_Margen<QHBoxLayout>(fcPanel16);
+
+    fcPanel4 = Crear_Panel(QStringLiteral("fcPanel4"), 0, fcPanel16);
+    fcPanel4->setFixedWidth(10);
+    fila->addWidget(fcPanel4);
+
+    fcPanel6 = Crear_Panel(QStringLiteral("fcPanel6"), 10, fcPanel16);
+    fcPanel6->setFixedWidth(417);
+    fcButtonGroup1 = new TfcButtonGroup(Qt::Horizontal, 20, fcPanel6);
+    fcButtonGroup1->setObjectName(QStringLiteral("fcButtonGroup1"));
+    Boton_Ocultar = Crear_Boton(QStringLiteral("Boton_Ocultar"),
+                                QStringLiteral("Ocultar Panel Izquierdo"), fcButtonGroup1);
+    Boton_Ocultar->setFixedSize(189, 32);
+    Boton_Ocultar->setPicture(style()->standardIcon(QStyle::SP_ArrowLeft), 16);
+    Boton_Cerrar = Crear_Boton(QStringLiteral("Boton_Cerrar"), QStringLiteral("Cerrar"),
+                               fcButtonGroup1);
+    Boton_Cerrar->setFixedSize(188, 32);
+    Boton_Cerrar->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
+    fcButtonGroup1->addButton(Boton_Ocultar);
+    fcButtonGroup1->addButton(Boton_Cerrar);
+    Caja_Sin_Margen<QVBoxLayout>(fcPanel6)->addWidget(fcButtonGroup1);
+    fila->addWidget(fcPanel6);
+    fila->addStretch(1);
+
+    connect(Boton_Ocultar, &TfcShapeBtn::clicked, this, &TForma_Detalles::Boton_OcultarClick);
+    connect(Boton_Cerrar, &TfcShapeBtn::clicked, this, &TForma_Detalles::Boton_CerrarClick);
+
+    Crear_Panel_Torta(fcPanel16);
+    fila->addWidget(Panel_Torta);
+}
+
+TfcShapeBtn* TForma_Detalles::Crear_Boton(const QString& nombre, const QString& caption,
+                                          QWidget* padre)
+{
+    auto* boton = new TfcShapeBtn(caption, padre);
+    boton->setObjectName(nombre);
+    boton->setColor(Color_Cara_Boton());
+    connect(boton, &TfcShapeBtn::mouseEntered, this, [this, boton] { MouseEnter(boton); });
+    connect(boton, &TfcShapeBtn::mouseLeft, this, [this, boton] { MouseLeave(boton); });
+    return boton;
+}
+
+void TForma_Detalles::MouseEnter(TfcShapeBtn* boton)
+{
+    boton->setColor(QColor::fromRgb(Color_Hover_Boton));
+}
+
+void TForma_Detalles::MouseLeave(TfcShapeBtn* boton)
+{
+    boton->setColor(Color_Cara_Boton());
+}
+
+// Activation runs at every opening, from the show event rather than from window activation,
+// which a desktop without a window manager never delivers. Deferred so the window is on screen.
+void TForma_Detalles::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        QTimer::singleShot(0, this, &TForma_Detalles::FormActivate);
+    }
+}
+
+void TForma_Detalles::FormActivate()
+{
+    if (!isVisible()) {
+        return;
+    }
+    Titulo_001->setText(QStringLiteral("Titulo"));
+
+    Panel_Izquierdo_Oculto = false;
+    Splitter1->setVisible(true);
+    Boton_Ocultar->setText(QStringLiteral("Ocultar Panel Izquierdo"));
+
+    if (Modo_Detalles == 1) {
+        Fijar_Ancho_Panel_Izquierdo(Ancho_Arbol);
+        PageControl1->setActivePage(Tab_Arbol);
+        Preparar_Grid_Entidades();
+        Llenar_Arbol();
+    } else if (Modo_Detalles == 2) {
+        Fijar_Ancho_Panel_Izquierdo(Ancho_Busqueda);
+        PageControl1->setActivePage(Tab_Busqueda);
+        Preparar_Grid_Centros();
+        Edit1->setFocus();
+    }
+
+    QCoreApplication::processEvents();
 }
 
 void TForma_Detalles::Boton_CerrarClick()
 {
     close();
+}
+
+void TForma_Detalles::Boton_OcultarClick()
+{
+    Panel_Izquierdo_Oculto = !Panel_Izquierdo_Oculto;
+    if (Panel_Izquierdo_Oculto) {
+        Ancho_Panel_Izquierdo = PageControl1->width();
+        // One pixel, not zero: the panel stays docked at the left edge.
+        Fijar_Ancho_Panel_Izquierdo(1);
+        Splitter1->setVisible(false);
+        Boton_Ocultar->setText(QStringLiteral("Mostrar Panel Izquierdo"));
+        AdvStringGrid1->setFocus();
+    } else {
+        Fijar_Ancho_Panel_Izquierdo(Ancho_Panel_Izquierdo);
+        Splitter1->setVisible(true);
+        Boton_Ocultar->setText(QStringLiteral("Ocultar Panel Izquierdo"));
+        if (Modo_Detalles == 2) {
+            Edit1->setFocus();
+        } else {
+            fcTreeView1->setFocus();
+        }
+    }
+}
+
+void TForma_Detalles::Fijar_Ancho_Panel_Izquierdo(int ancho)
+{
+    PageControl1->setFixedWidth(ancho);
 }

@@ -4,27 +4,115 @@
 
 #include <cstdint>
 
-class QPushButton;
+class QLabel;
+class QLineEdit;
+class QShowEvent;
+class QTreeWidgetItem;
+class TAdvStringGrid;
+class TPageControl;
+class TPanel;
+class TRadioGroup;
+class TSplitter;
+class TStaticText;
+class TTabSheet;
+class TVrPieGraph;
+class TfcButtonGroup;
+class TfcLabel;
+class TfcShapeBtn;
+class TfcTreeView;
 
-// The details window: opened modally by the main window in tree mode or search mode.
+// The details window, opened modally by the main window in tree mode (a drill-down of the
+// geography with its level grids) or in search mode (mesas by a typed figure). It keeps no data
+// of its own: every fill reads the program-wide lists in their current order.
 class TForma_Detalles final : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TForma_Detalles(QWidget* parent = nullptr);
+    ~TForma_Detalles() override;
 
 public slots:
+    void MouseEnter(TfcShapeBtn* boton);
+    void MouseLeave(TfcShapeBtn* boton);
+    void FormActivate();
+    void fcTreeView1Change(QTreeWidgetItem* Node);
+    void fcShapeBtn1Click();
     void Boton_CerrarClick();
+    void Boton_OcultarClick();
+    void AdvStringGrid1ClickCell(int ARow, int ACol);
+    void AdvStringGrid1RowChanging(int OldRow, int NewRow, bool& Allow);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* Boton_Cerrar = nullptr;
+    void Crear_Panel_Izquierdo(QWidget* padre);
+    void Crear_Tab_Arbol();
+    void Crear_Tab_Busqueda();
+    void Crear_Panel_Grid(QWidget* padre);
+    void Crear_Barra_Inferior();
+    void Crear_Panel_Torta(QWidget* padre);
+    TfcShapeBtn* Crear_Boton(const QString& nombre, const QString& caption, QWidget* padre);
+
+    void Llenar_Arbol();
+    void Preparar_Grid_Entidades();
+    void Preparar_Grid_Centros();
+    void Mostrar_Entidades(std::int32_t Estado, std::int32_t Municipio, std::int32_t Parroquia);
+    void Mostrar_Centros(std::int32_t Estado, std::int32_t Municipio, std::int32_t Parroquia);
+    void Limpiar_Resultados();
+    void Buscar_Mesas();
+    void Mostrar_Torta(int Fila);
+
+    void Fijar_Ancho_Panel_Izquierdo(int ancho);
+
+    TPanel* Panel_Detalles = nullptr;
+    TPanel* fcPanel11 = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TSplitter* Splitter1 = nullptr;
+
+    // Tab_Arbol
+    TTabSheet* Tab_Arbol = nullptr;
+    TPanel* fcPanel12 = nullptr;
+    TfcTreeView* fcTreeView1 = nullptr;
+
+    // Tab_Busqueda
+    TTabSheet* Tab_Busqueda = nullptr;
+    TPanel* Panel_Busqueda = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TfcShapeBtn* fcShapeBtn1 = nullptr;
+    QLabel* Aciertos = nullptr;
+
+    // Title and grid
+    TPanel* fcPanel15 = nullptr;
+    TPanel* fcPanel2 = nullptr;
+    TfcLabel* Titulo_001 = nullptr;
+    TPanel* fcPanel3 = nullptr;
+    TPageControl* PageControl2 = nullptr;
+    TTabSheet* Tab_Grid = nullptr;
+    TAdvStringGrid* AdvStringGrid1 = nullptr;
+
+    // Bottom bar
+    TPanel* fcPanel16 = nullptr;
+    TPanel* fcPanel4 = nullptr;
+    TPanel* fcPanel6 = nullptr;
+    TfcButtonGroup* fcButtonGroup1 = nullptr;
+    TfcShapeBtn* Boton_Ocultar = nullptr;
+    TfcShapeBtn* Boton_Cerrar = nullptr;
+    TPanel* Panel_Torta = nullptr;
+    TPanel* Panel_No = nullptr;
+    TPanel* Panel_Si = nullptr;
+    TVrPieGraph* VrPieGraph1 = nullptr;
 };
 
 extern TForma_Detalles* Forma_Detalles;
 
-// 1 tree mode, 2 search mode; the main window sets it just before opening the window.
+// 1 tree mode, 2 search mode; the main window sets it just before it opens the details window.
 extern std::uint8_t Modo_Detalles;
-// The left panel is hidden, and the width it had when it was last hidden.
+// The left panel of the details window is hidden; the width it had when it was last hidden.
 extern bool Panel_Izquierdo_Oculto;
 extern std::int32_t Ancho_Panel_Izquierdo;

@@ -1,0 +1,223 @@
+// The search page of the details window: mesas whose NO or SI figure equals a typed number.
+#include "Unidad_Detalles.h"
+
+#include "Apariencia.h"
+#include "Conversiones.h"
+#include "Formato_Celdas.h"
+#include "Mascaras.h"
+#include "TAdvStringGrid.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TStaticText.h"
+#include "TTabSheet.h"
+#include "TfcLabel.h"
+#include "TfcShapeBtn.h"
+#include "Texto_1252.h"
+#include "Unidad_99.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+enum Clase_Busqueda { Por_Votos = 0, Por_Porcentaje = 1, Por_Porcentaje_Entero = 2 };
+enum Lado_Busqueda { Lado_No = 0, Lado_Si = 1 };
+
+// The typed number, converted once, and what it is compared with.
+struct Criterio
+{
+    int Clase = Por_Votos;
+    bool Si = false;
+    std::int32_t Votos = 0;
+    double Valor_Porcentaje = 0.0;
+
+    bool Acierta(const TRegistro_Mesas& m) const
+    {
+        switch (Clase) {
+        case Por_Votos:
+            return (Si ? m.Votos_Si : m.Votos_No) == Votos;
+        case Por_Porcentaje:
+            return (Si ? m.Porc_Si : m.Porc_No) == Valor_Porcentaje;
+        default:
+            // Truncated in floating point: any typed magnitude compares without overflow.
+            return std::trunc(Si ? m.Porc_Si : m.Porc_No) == std::trunc(Valor_Porcentaje);
+        }
+    }
+};
+
+// Display form of one level's name, as the main window shows it.
+QString Nombre_Lugar(const Unidad_99& datos, int estado, int municipio, int parroquia)
+{
+    return Texto_Desde_1252(Quitar_Prefijo(datos.Nombre_Geografico(
+        static_cast<std::uint8_t>(estado), static_cast<std::uint8_t>(municipio),
+        static_cast<std::uint8_t>(parroquia))));
+}
+
+} // namespace
+
+void TForma_Detalles::Crear_Tab_Busqueda()
+{
+    Panel_Busqueda = new TPanel(Tab_Busqueda);
+    Panel_Busqueda->setObjectName(QStringLiteral("Panel_Busqueda"));
+    auto* pagina = new QVBoxLayout(Tab_Busqueda);
+    pagina->setContentsMargins(0, 0, 0, 0);
+    pagina->addWidget(Panel_Busqueda);
+
+    // The heading spans the panel inside its 10-pixel border; the rest stands at fixed places.
+    StaticText1 = new TStaticText(QStringLiteral("Búsqueda"), Panel_Busqueda);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFont(Fuente_Pixeles(13, true));
+    StaticText1->setFontColor(QColor(0x00, 0x00, 0xFF));
+    StaticText1->setColor(QColor::fromRgb(Color_Celeste));
+    StaticText1->setSunken(true);
+    StaticText1->setFixedHeight(20);
+    auto* columna = new QVBoxLayout(Panel_Busqueda);
+    columna->setContentsMargins(10, 10, 10, 10);
+    columna->addWidget(StaticText1);
+    columna->addStretch(1);
+
+    Label1 = new QLabel(QStringLiteral("Buscar Mesas con:"), Panel_Busqueda);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(10, 40);
+
+    Edit1 = new QLineEdit(Panel_Busqueda);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(10, 56, 110, 21);
+
+    RadioGroup2 = new TRadioGroup(
+        QString(),
+        {QStringLiteral("Votos"), QStringLiteral("% con decimales"), QStringLiteral("% sin decimales")},
+        Panel_Busqueda);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(10, 80, 110, 73);
+    RadioGroup2->setItemIndex(Por_Votos);
+
+    RadioGroup1 = new TRadioGroup(
+        QString(), {QStringLiteral("Votos por el NO"), QStringLiteral("Votos por el SI")},
+        Panel_Busqueda);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(10, 156, 110, 50);
+    RadioGroup1->setItemIndex(Lado_No);
+
+    fcShapeBtn1 = Crear_Boton(QStringLiteral("fcShapeBtn1"), QStringLiteral("Buscar Ahora"),
+                              Panel_Busqueda);
+    fcShapeBtn1->setGeometry(10, 216, 110, 25);
+    fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_FileDialogContentsView), 16);
+    connect(fcShapeBtn1, &TfcShapeBtn::clicked, this, &TForma_Detalles::fcShapeBtn1Click);
+
+    Aciertos = new QLabel(Panel_Busqueda);
+    Aciertos->setObjectName(QStringLiteral("Aciertos"));
+    Aciertos->setGeometry(16, 256, 104, 16);
+}
+
+void TForma_Detalles::fcShapeBtn1Click()
+{
+    const QString texto = Edit1->text();
+    const auto rechazar = [this] {
+        Panel_Torta->hide();
+        Limpiar_Resultados();
+    };
+    if (texto.isEmpty()) {
+        rechazar();
+        return;
+    }
+    QString unidad;
+    if (RadioGroup2->ItemIndex() == Por_Votos) {
+        unidad = QStringLiteral(" votos");
+        if (Convertir_Entero(texto) == -1) {
+            rechazar();
+            return;
+        }
+    } else {
+        unidad = QStringLiteral(" %");
+        if (Convertir_Decimal(texto, Separadores::Del_Locale().Decimal_Caracter) == -1) {
+            rechazar();
+            return;
+        }
+    }
+    const QString lado = RadioGroup1->ItemIndex() == Lado_Si ? QStringLiteral("SI")
+                                                             : QStringLiteral("NO");
+    Titulo_001->setText(QStringLiteral("Mesas con ") + texto + unidad + QStringLiteral(" por el ") +
+                        lado);
+    Buscar_Mesas();
+    AdvStringGrid1->setRow(2);
+    Mostrar_Torta(2);
+}
+
+void TForma_Detalles::Limpiar_Resultados()
+{
+    AdvStringGrid1->ClearRows(2, AdvStringGrid1->RowCount() - 2);
+}
+
+void TForma_Detalles::Buscar_Mesas()
+{
+    const Unidad_99& datos = Datos();
+    if (!datos.Mesas_Cargadas()) {
+        return;
+    }
+    const Separadores sep = Separadores::Del_Locale();
+    Criterio criterio;
+    criterio.Clase = RadioGroup2->ItemIndex();
+    criterio.Si = RadioGroup1->ItemIndex() == Lado_Si;
+    if (criterio.Clase == Por_Votos) {
+        criterio.Votos = Convertir_Entero(Edit1->text());
+    } else {
+        criterio.Valor_Porcentaje = Convertir_Decimal(Edit1->text(), sep.Decimal_Caracter);
+    }
+
+    TAdvStringGrid& grid = *AdvStringGrid1;
+    const TAdvStringGrid::Batch lote(grid);
+    Limpiar_Resultados();
+
+    // Hits are collected first so the grid grows once, then written in list order.
+    std::vector<const TRegistro_Mesas*> hits;
+    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+        if (criterio.Acierta(m)) {
+            hits.push_back(&m);
+        }
+    }
+    if (!hits.empty()) {
+        grid.setRowCount(static_cast<int>(hits.size()) + 4);
+    }
+
+    const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
+    const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
+    int k = 0;
+    for (const TRegistro_Mesas* m : hits) {
+        ++k;
+        const int g = k + 1;
+        const double p_no = Porcentaje(m->Votos_No, m->Votos_Si);
+        const double p_si = Porcentaje(m->Votos_Si, m->Votos_No);
+        grid.setCells(0, g, entero(k));
+        grid.setCells(1, g, Texto_Desde_1252(m->Nombre_Centro));
+        grid.setCells(2, g, Texto_Desde_1252(std::string_view(m->Clave).substr(6, 2)));
+        grid.setCells(3, g, entero(m->Votos_No));
+        grid.setCells(4, g, entero(m->Votos_Si));
+        grid.setCells(5, g, entero(static_cast<double>(std::int64_t{m->Votos_No} + m->Votos_Si)));
+        grid.setCells(6, g, decimal(p_no));
+        grid.setCells(7, g, decimal(p_si));
+        grid.setCells(8, g, decimal(100));
+        grid.setCells(9, g, Nombre_Lugar(datos, m->Estado, 0, 0));
+        grid.setCells(10, g, Nombre_Lugar(datos, m->Estado, m->Municipio, 0));
+        grid.setCells(11, g, Nombre_Lugar(datos, m->Estado, m->Municipio, m->Parroquia));
+
+        Colores_Ganador(grid, 3, 4, g, m->Votos_No, m->Votos_Si);
+        Colores_Ganador(grid, 6, 7, g, p_no, p_si);
+
+        grid.setAlignment(0, g, Qt::AlignRight);
+        grid.setAlignment(1, g, Qt::AlignLeft);
+        grid.setAlignment(2, g, Qt::AlignHCenter);
+        for (int c = 3; c <= 8; ++c) {
+            grid.setAlignment(c, g, Qt::AlignRight);
+        }
+        for (int c = 9; c <= 11; ++c) {
+            grid.setAlignment(c, g, Qt::AlignLeft);
+        }
+    }
+    Aciertos->setText(QString::number(k) + QStringLiteral(" Aciertos"));
+}

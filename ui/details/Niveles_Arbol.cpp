@@ -1,0 +1,70 @@
+#include "Niveles_Arbol.h"
+
+#include "Texto_1252.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace {
+
+constexpr int Estado_Distrito_Capital = 1;
+constexpr int Estado_Exterior = 99;
+
+} // namespace
+
+Encabezado_Nivel Encabezado_De_Nivel(int nivel, int estado, const QString& nombre)
+{
+    const QChar cr = QLatin1Char('\r');
+    switch (nivel) {
+    case 0:
+        return {nombre, cr + QStringLiteral("Estados")};
+    case 1:
+        if (estado == Estado_Distrito_Capital) {
+            return {QStringLiteral("DISTRITO CAPITAL"), cr + QStringLiteral("Municipios")};
+        }
+        if (estado == Estado_Exterior) {
+            return {nombre, cr + QStringLiteral("Países")};
+        }
+        return {QStringLiteral("Estado ") + nombre, cr + QStringLiteral("Municipios")};
+    case 2:
+        if (estado == Estado_Exterior) {
+            return {QStringLiteral("Embajada de ") + nombre, cr + QStringLiteral("Entidades")};
+        }
+        return {QStringLiteral("Municipio ") + nombre, cr + QStringLiteral("Parroquias")};
+    default:
+        if (estado == Estado_Exterior) {
+            return {nombre, cr + QStringLiteral("Centros de Votación")};
+        }
+        return {QStringLiteral("Parroquia ") + nombre, cr + QStringLiteral("Centros de Votación")};
+    }
+}
+
+QString Texto_Nodo(int codigo, std::string_view nombre)
+{
+    return QString::number(codigo) + QLatin1Char('-') + Texto_Desde_1252(nombre);
+}
+
+int Codigo_Nodo(QStringView texto)
+{
+    const qsizetype guion = texto.indexOf(QLatin1Char('-'));
+    return guion < 0 ? 0 : texto.left(guion).toInt();
+}
+
+std::string Texto_A_1252(QStringView texto)
+{
+    static const QHash<char16_t, char> bytes = [] {
+        QHash<char16_t, char> tabla;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            tabla.insert(Texto_Desde_1252(std::string_view(&byte, 1)).at(0).unicode(), byte);
+        }
+        return tabla;
+    }();
+    std::string resultado;
+    resultado.reserve(static_cast<std::size_t>(texto.size()));
+    for (const QChar c : texto) {
+        resultado.push_back(bytes.value(c.unicode(), '?'));
+    }
+    return resultado;
+}

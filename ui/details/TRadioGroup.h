@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A captioned frame of mutually exclusive radio items in one column, chosen by index.
+class TRadioGroup final : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+    // Index of the chosen item, -1 when none is chosen.
+    int ItemIndex() const;
+    void setItemIndex(int index);
+
+    QRadioButton* Item(int index) const;
+
+private:
+    QButtonGroup* grupo_ = nullptr;
+};
