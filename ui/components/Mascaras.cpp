@@ -47,18 +47,28 @@ std::string Digitos_Redondeados(double magnitud, int decimales)
         digitos.assign(buffer, fin);
         exponente = static_cast<int>(digitos.size()) - 1;
     } else {
-        // 40 digits after the first, so the 18-digit step sees (nearly) the exact value.
-        const auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 40).ptr;
-        const char* p = buffer;
-        for (; p < fin && *p != 'e'; ++p) {
-            if (*p != '.') {
-                digitos.push_back(*p);
+        // 18 significant digits, correctly rounded. The formatter breaks an
+        // exact tie to even, which can only change the outcome when the shown
+        // digits reach the 17th; then 40 digits let the tie go away from zero.
+        auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 17).ptr;
+        const auto leer = [&] {
+            digitos.clear();
+            const char* p = buffer;
+            for (; p < fin && *p != 'e'; ++p) {
+                if (*p != '.') {
+                    digitos.push_back(*p);
+                }
             }
-        }
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), fin, exponente);
-        if (Redondear(digitos, Digitos_Significativos)) {
-            ++exponente;
-            digitos.pop_back();
+            std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), fin, exponente);
+        };
+        leer();
+        if (exponente + 1 + decimales >= static_cast<int>(Digitos_Significativos) - 1) {
+            fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 40).ptr;
+            leer();
+            if (Redondear(digitos, Digitos_Significativos)) {
+                ++exponente;
+                digitos.pop_back();
+            }
         }
     }
 
@@ -80,11 +90,16 @@ std::string Digitos_Redondeados(double magnitud, int decimales)
 void Agregar_Agrupado(QString& destino, std::string_view enteros, QStringView separador_miles)
 {
     const auto n = enteros.size();
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + static_cast<qsizetype>(n + (n - 1) / 3 * separador_miles.size()));
+    QChar* p = destino.data() + inicio;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) {
-            destino += separador_miles;
+            for (const QChar c : separador_miles) {
+                *p++ = c;
+            }
         }
-        destino += QLatin1Char(enteros[i]);
+        *p++ = QLatin1Char(enteros[i]);
     }
 }
 
