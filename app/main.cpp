@@ -16,8 +16,6 @@ int main(int argc, char* argv[])
     Form1 = principal.get();
     const auto detalles = std::make_unique<TForma_Detalles>();
     Forma_Detalles = detalles.get();
-    // Closing the details window while the main window is hidden must not end the program.
-    Forma_Detalles->setAttribute(Qt::WA_QuitOnClose, false);
 
     Form1->show();
     const int resultado = QApplication::exec();

@@ -1,0 +1,90 @@
+#include "Ventana_Prueba.h"
+
+#include "TPageControl.h"
+#include "TTabSheet.h"
+#include "Unidad_Detalles.h"
+
+#include <QApplication>
+#include <QTimer>
+
+Ventana_Prueba::Ventana_Prueba(std::optional<Tablas_Carga> tablas)
+    : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+{
+    Form1 = form_.get();
+    Forma_Detalles = detalles_.get();
+    form_->Fijar_Cargador([this, tablas](Progreso_Carga& progreso) {
+        ++cargas_;
+        if (antes_) {
+            antes_();
+        }
+        try {
+            tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Datos().Cargar_Tablas(progreso);
+        } catch (...) {
+            terminada_ = true;
+            throw;
+        }
+        terminada_ = true;
+    });
+}
+
+Ventana_Prueba::~Ventana_Prueba()
+{
+    form_->close();
+    Forma_Detalles = nullptr;
+    Form1 = nullptr;
+}
+
+bool Ventana_Prueba::Abrir()
+{
+    form_->show();
+    // The whole start sequence runs inside one event dispatch, so once the load is over the
+    // fill that follows it is over too by the time this sees it.
+    return QTest::qWaitFor([this] { return terminada_; }, 20000);
+}
+
+QWidget* Ventana_Prueba::Pagina() const
+{
+    return Control<TPageControl>("PageControl1")->ActivePage();
+}
+
+void Ventana_Prueba::Pulsar(const char* boton) const
+{
+    auto* b = Control<TfcShapeBtn>(boton);
+    QVERIFY2(b != nullptr, boton);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QStringList Fila(const TAdvStringGrid& grid, int row)
+{
+    QStringList textos;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        textos << grid.Cells(col, row);
+    }
+    return textos;
+}
+
+std::unique_ptr<QTimer> Al_Abrir_Modal(std::function<void(QWidget*)> accion)
+{
+    auto sondeo = std::make_unique<QTimer>();
+    sondeo->setInterval(5);
+    QTimer* s = sondeo.get();
+    QObject::connect(s, &QTimer::timeout, s, [s, accion = std::move(accion)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            s->stop();
+            accion(modal);
+        }
+    });
+    s->start();
+    return sondeo;
+}
+
+int Bucle_Del_Programa(std::function<void()> accion)
+{
+    QTimer::singleShot(0, qApp, [&accion] { accion(); });
+    // Long enough for a quit that accion caused to arrive first.
+    QTimer fin;
+    fin.setSingleShot(true);
+    QObject::connect(&fin, &QTimer::timeout, qApp, [] { QCoreApplication::exit(Bucle_Sin_Fin); });
+    fin.start(300);
+    return QApplication::exec();
+}
