@@ -16,7 +16,8 @@ namespace {
 constexpr int Mesas = 12258;
 constexpr int Columnas = 12;
 
-struct Mesa {
+struct Mesa
+{
     int centro;
     int mesa;
     int no;
@@ -124,7 +125,8 @@ void BM_Llenar_Grid_Mesas(benchmark::State& state)
     for (int i = 0; i < Mesas; ++i) {
         for (int c = 0; c < Columnas; ++c) {
             // Detached copies, so the grid stores texts as a real fill does.
-            textos.push_back(QString(Texto_Celda(mesas[static_cast<std::size_t>(i)], i, c, miles, decimal).data()));
+            textos.push_back(QString(
+                Texto_Celda(mesas[static_cast<std::size_t>(i)], i, c, miles, decimal).data()));
         }
     }
     for (auto _ : state) {
@@ -170,7 +172,9 @@ void BM_Rellenar_Grid_Mesas(benchmark::State& state)
     const QString miles = QLocale().groupSeparator();
     const QString decimal = QLocale().decimalPoint();
     auto grid = Grid_Mesas();
-    const auto texto = [&](int i, int c) { return Texto_Celda(mesas[static_cast<std::size_t>(i)], i, c, miles, decimal); };
+    const auto texto = [&](int i, int c) {
+        return Texto_Celda(mesas[static_cast<std::size_t>(i)], i, c, miles, decimal);
+    };
     Llenar(*grid, mesas, texto);
     for (auto _ : state) {
         Llenar(*grid, mesas, texto);
@@ -179,7 +183,7 @@ void BM_Rellenar_Grid_Mesas(benchmark::State& state)
 }
 BENCHMARK(BM_Rellenar_Grid_Mesas)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,6 @@ QFont Fuente_Pixeles(int pixeles, bool negrita = false);
 // The system's button-face colour (the palette's button colour).
 QColor Color_Cara_Boton();
 
-inline constexpr QRgb Color_Hover_Boton = 0xFF38B0DE;  // shape button under the pointer
-inline constexpr QRgb Color_Celeste = 0xFFA6CAF0;      // sky blue: titles, grid selection
-inline constexpr QRgb Color_Plata = 0xFFC0C0C0;        // grid lines
+inline constexpr QRgb Color_Hover_Boton = 0xFF38B0DE; // shape button under the pointer
+inline constexpr QRgb Color_Celeste = 0xFFA6CAF0;     // sky blue: titles, grid selection
+inline constexpr QRgb Color_Plata = 0xFFC0C0C0;       // grid lines

@@ -46,8 +46,8 @@ std::optional<double> Leer_Decimal(QStringView texto, QChar separador_decimal)
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(n));
     int digitos_mantisa = 0;
-    int enteros_significativos = 0;  // integer digits from the first non-zero one
-    int ceros_fraccion = 0;          // fraction zeros before the first non-zero digit
+    int enteros_significativos = 0; // integer digits from the first non-zero one
+    int ceros_fraccion = 0;         // fraction zeros before the first non-zero digit
     bool hay_no_cero = false;
     bool en_fraccion = false;
     for (; i < n; ++i) {
@@ -107,7 +107,8 @@ std::optional<double> Leer_Decimal(QStringView texto, QChar separador_decimal)
     const auto [fin, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valor);
     if (error == std::errc::result_out_of_range) {
         // The leading digit's power of ten decides: a positive one overflowed.
-        const long long potencia = enteros_significativos > 0 ? enteros_significativos - 1 : -(ceros_fraccion + 1);
+        const long long potencia =
+            enteros_significativos > 0 ? enteros_significativos - 1 : -(ceros_fraccion + 1);
         if (potencia + exponente > 0) {
             return std::nullopt;
         }
@@ -118,7 +119,7 @@ std::optional<double> Leer_Decimal(QStringView texto, QChar separador_decimal)
     return negativo ? -valor : valor;
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t Convertir_Entero(QStringView texto)
 {
@@ -147,7 +148,8 @@ std::int32_t Convertir_Entero(QStringView texto)
         return No_Convierte;
     }
     for (; i < n; ++i) {
-        const int digito = base == 16 ? Valor_Hexadecimal(texto[i]) : (Es_Digito(texto[i]) ? texto[i].unicode() - u'0' : -1);
+        const int digito = base == 16 ? Valor_Hexadecimal(texto[i])
+                                      : (Es_Digito(texto[i]) ? texto[i].unicode() - u'0' : -1);
         if (digito < 0) {
             return No_Convierte;
         }
@@ -171,7 +173,8 @@ std::optional<std::int32_t> Porcentaje_A_Centesimas(QStringView texto, QChar sep
         return std::nullopt;
     }
     const double centesimas = std::trunc(*valor * 100.0);
-    if (!(centesimas >= std::numeric_limits<std::int32_t>::min() && centesimas <= std::numeric_limits<std::int32_t>::max())) {
+    if (!(centesimas >= std::numeric_limits<std::int32_t>::min() &&
+          centesimas <= std::numeric_limits<std::int32_t>::max())) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(centesimas);

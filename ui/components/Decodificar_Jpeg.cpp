@@ -9,7 +9,8 @@ namespace {
 
 constexpr unsigned Lado_Maximo = 8192;
 
-struct Gestor_Errores {
+struct Gestor_Errores
+{
     jpeg_error_mgr base;
     std::jmp_buf salto;
 };
@@ -29,7 +30,8 @@ extern "C" void Mensaje(j_common_ptr info, int nivel)
 
 // Where the decoded rows go: the caller owns the memory, so nothing with a
 // destructor lives in the frame that longjmp may leave.
-struct Destino {
+struct Destino
+{
     unsigned char* (*reservar)(void* contexto, unsigned ancho, unsigned alto, std::size_t* paso);
     void* contexto;
 };
@@ -55,10 +57,11 @@ bool Decodificar_C(const unsigned char* datos, unsigned long tamano, Destino* de
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32 on little-endian
+    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian
     jpeg_start_decompress(&info);
     std::size_t paso = 0;
-    unsigned char* filas = destino->reservar(destino->contexto, info.output_width, info.output_height, &paso);
+    unsigned char* filas =
+        destino->reservar(destino->contexto, info.output_width, info.output_height, &paso);
     if (filas == nullptr || info.output_components != 4) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -83,18 +86,19 @@ unsigned char* Reservar_Imagen(void* contexto, unsigned ancho, unsigned alto, st
     return imagen->bits();
 }
 
-}  // namespace
+} // namespace
 
 QImage Decodificar_Jpeg(QByteArrayView datos)
 {
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX rows match Format_RGB32 only on little-endian machines");
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
+                  "BGRX rows match Format_RGB32 only on little-endian machines");
     if (datos.isEmpty()) {
         return {};
     }
     QImage imagen;
     Destino destino{Reservar_Imagen, &imagen};
-    if (!Decodificar_C(reinterpret_cast<const unsigned char*>(datos.data()), static_cast<unsigned long>(datos.size()),
-                       &destino)) {
+    if (!Decodificar_C(reinterpret_cast<const unsigned char*>(datos.data()),
+                       static_cast<unsigned long>(datos.size()), &destino)) {
         return {};
     }
     return imagen;

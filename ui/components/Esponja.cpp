@@ -7,7 +7,8 @@ int Fuente_Aleatoria::Siguiente(int n)
     if (n <= 0) {
         return 0;
     }
-    return static_cast<int>((static_cast<std::uint64_t>(motor_()) * static_cast<std::uint64_t>(n)) >> 32);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(motor_()) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 void Aplicar_Esponja(QImage& imagen, int cantidad, Fuente_Aleatoria& azar)

@@ -8,11 +8,12 @@
 // Random source of the sponge scatter: a seedable Mersenne twister whose
 // draws in 0..n-1 are a plain multiply-shift, so a seed gives the same
 // scatter on every platform.
-class Fuente_Aleatoria final {
+class Fuente_Aleatoria final
+{
 public:
     explicit Fuente_Aleatoria(std::uint32_t semilla = 5489u) : motor_(semilla) {}
     void Sembrar(std::uint32_t semilla) { motor_.seed(semilla); }
-    int Siguiente(int n);  // uniform in 0 .. n-1; 0 when n <= 0
+    int Siguiente(int n); // uniform in 0 .. n-1; 0 when n <= 0
 
 private:
     std::mt19937 motor_;

@@ -14,7 +14,7 @@ const QString& emptyText()
     return empty;
 }
 
-}  // namespace
+} // namespace
 
 void GridCells::resize(int cols, int rows)
 {
@@ -146,8 +146,8 @@ bool GridCells::merge(int col, int row, int spanX, int spanY)
     }
     const Block added{col, row, spanX, spanY};
     const auto overlaps = [&added](const Block& b) {
-        return b.col < added.col + added.spanX && added.col < b.col + b.spanX && b.row < added.row + added.spanY &&
-               added.row < b.row + b.spanY;
+        return b.col < added.col + added.spanX && added.col < b.col + b.spanX &&
+               b.row < added.row + added.spanY && added.row < b.row + b.spanY;
     };
     for (const Block& b : blocks_) {
         if (overlaps(b)) {

@@ -11,21 +11,29 @@
 // Cell storage of TAdvStringGrid in (column, row) addressing, header rows
 // included: one compact record per cell plus the list of merged blocks.
 // Plain code, no widgets; every lookup of a cell is O(1).
-class GridCells final {
+class GridCells final
+{
 public:
-    struct Block {
+    struct Block
+    {
         int col = 0;
         int row = 0;
         int spanX = 1;
         int spanY = 1;
-        bool contains(int c, int r) const { return c >= col && c < col + spanX && r >= row && r < row + spanY; }
+        bool contains(int c, int r) const
+        {
+            return c >= col && c < col + spanX && r >= row && r < row + spanY;
+        }
     };
 
     int colCount() const { return cols_; }
     int rowCount() const { return rows_; }
-    void resize(int cols, int rows);  // keeps the contents that still fit; clips or drops blocks
+    void resize(int cols, int rows); // keeps the contents that still fit; clips or drops blocks
 
-    bool valid(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
+    bool valid(int col, int row) const
+    {
+        return col >= 0 && col < cols_ && row >= 0 && row < rows_;
+    }
 
     // Text reads and writes go to the base cell of a merged block.
     const QString& text(int col, int row) const;
@@ -34,13 +42,13 @@ public:
     std::optional<QRgb> fontColor(int col, int row) const;
     void setFontColor(int col, int row, QRgb color);
 
-    std::optional<Qt::AlignmentFlag> alignment(int col, int row) const;  // horizontal only
+    std::optional<Qt::AlignmentFlag> alignment(int col, int row) const; // horizontal only
     void setAlignment(int col, int row, Qt::AlignmentFlag horizontal);
 
     // Merging replaces every block it overlaps; 1 x 1 just removes them.
     // Returns false (nothing changed) for a block outside the grid.
     bool merge(int col, int row, int spanX, int spanY);
-    const Block* blockAt(int col, int row) const;  // nullptr for an unmerged cell
+    const Block* blockAt(int col, int row) const; // nullptr for an unmerged cell
     const std::vector<Block>& blocks() const { return blocks_; }
 
     // Texts, colours, alignments and merges of rows first..first+count-1.
@@ -50,13 +58,18 @@ public:
     const QString& rawText(int col, int row) const { return cell(col, row).text; }
 
 private:
-    struct Cell {
+    struct Cell
+    {
         QString text;
         QRgb color = 0;
-        std::uint8_t flags = 0;  // bit 0 colour set; bits 1-2 alignment (none, left, right, centre); bit 3 in a block
+        std::uint8_t flags =
+            0; // bit 0 colour set; bits 1-2 alignment (none, left, right, centre); bit 3 in a block
     };
 
-    const Cell& cell(int col, int row) const { return cells_[static_cast<std::size_t>(row) * cols_ + col]; }
+    const Cell& cell(int col, int row) const
+    {
+        return cells_[static_cast<std::size_t>(row) * cols_ + col];
+    }
     Cell& cell(int col, int row) { return cells_[static_cast<std::size_t>(row) * cols_ + col]; }
     void baseOf(int& col, int& row) const;
 

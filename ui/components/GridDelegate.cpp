@@ -5,16 +5,21 @@
 #include "GridCells.h"
 #include "TAdvStringGrid.h"
 
-GridDelegate::GridDelegate(const TAdvStringGrid& grid, QObject* parent) : QAbstractItemDelegate(parent), grid_(grid) {}
+GridDelegate::GridDelegate(const TAdvStringGrid& grid, QObject* parent)
+    : QAbstractItemDelegate(parent), grid_(grid)
+{
+}
 
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const
 {
     const GridCells& cells = grid_.cells();
     const int col = index.column() + grid_.FixedCols();
     const int row = index.row() + grid_.FixedRows();
     const QRect& rect = option.rect;
 
-    if ((option.state & QStyle::State_Selected) && grid_.SelectionVisible() && !grid_.DisplayOnly()) {
+    if ((option.state & QStyle::State_Selected) && grid_.SelectionVisible() &&
+        !grid_.DisplayOnly()) {
         painter->fillRect(rect, grid_.SelectionColor());
     }
 
@@ -22,7 +27,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (!text.isEmpty()) {
         const auto color = cells.fontColor(col, row);
         painter->setPen(color ? QColor::fromRgba(*color) : grid_.DefaultFontColor());
-        const Qt::Alignment alignment = cells.alignment(col, row).value_or(Qt::AlignLeft) | Qt::AlignVCenter;
+        const Qt::Alignment alignment =
+            cells.alignment(col, row).value_or(Qt::AlignLeft) | Qt::AlignVCenter;
         const QRect textRect = rect.adjusted(Text_Margin, 0, -Text_Margin - 1, -1);
         if (text.contains(u'\r')) {
             QString lines = text;

@@ -20,7 +20,8 @@ GridHeaderView::GridHeaderView(Qt::Orientation orientation, TAdvStringGrid& grid
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void GridHeaderView::paintFixedCell(QPainter& painter, const QRect& rect, const TAdvStringGrid& grid, int col, int row)
+void GridHeaderView::paintFixedCell(QPainter& painter, const QRect& rect,
+                                    const TAdvStringGrid& grid, int col, int row)
 {
     const GridCells& cells = grid.cells();
     painter.fillRect(rect, grid.FixedColor());
@@ -29,7 +30,8 @@ void GridHeaderView::paintFixedCell(QPainter& painter, const QRect& rect, const 
         const auto color = cells.fontColor(col, row);
         painter.setPen(color ? QColor::fromRgba(*color) : grid.DefaultFontColor());
         painter.setFont(grid.FixedFont());
-        const Qt::Alignment alignment = cells.alignment(col, row).value_or(Qt::AlignLeft) | Qt::AlignVCenter;
+        const Qt::Alignment alignment =
+            cells.alignment(col, row).value_or(Qt::AlignLeft) | Qt::AlignVCenter;
         QString lines = text;
         lines.replace(u'\r', u'\n');
         const int margin = GridDelegate::Text_Margin;
@@ -42,12 +44,23 @@ void GridHeaderView::paintFixedCell(QPainter& painter, const QRect& rect, const 
 
 void GridHeaderView::paintEvent(QPaintEvent* event)
 {
-    if (orientation() == Qt::Vertical) {
-        QHeaderView::paintEvent(event);
+    QPainter painter(viewport());
+    if (orientation() == Qt::Horizontal) {
+        paintHeaderRows(painter, event->rect());
         return;
     }
-    QPainter painter(viewport());
-    paintHeaderRows(painter, event->rect());
+    // Below the last row the fixed column shows the grid's background, like the body.
+    painter.fillRect(event->rect(), grid_.viewport()->palette().color(QPalette::Base));
+    const int first = std::max(logicalIndexAt(event->rect().top()), 0);
+    int last = logicalIndexAt(event->rect().bottom());
+    if (last < 0) {
+        last = count() - 1;
+    }
+    for (int section = first; section <= last; ++section) {
+        const QRect rect(0, sectionViewportPosition(section), viewport()->width(),
+                         sectionSize(section));
+        paintSection(&painter, rect, section);
+    }
 }
 
 void GridHeaderView::paintHeaderRows(QPainter& painter, const QRect& area) const
@@ -82,7 +95,7 @@ void GridHeaderView::paintHeaderRows(QPainter& painter, const QRect& area) const
             const int lastSection = baseCol + spanX - 1 - fixedCols;
             const int right = sectionViewportPosition(lastSection) + sectionSize(lastSection);
             if (right <= left) {
-                continue;  // every column of the cell is hidden
+                continue; // every column of the cell is hidden
             }
             const QRect rect(left, baseRow * rowHeight, right - left, spanY * rowHeight);
             paintFixedCell(painter, rect, grid_, baseCol, baseRow);

@@ -5,7 +5,10 @@
 #include "GridCells.h"
 #include "TAdvStringGrid.h"
 
-GridModel::GridModel(const TAdvStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+GridModel::GridModel(const TAdvStringGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid)
+{
+}
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
@@ -63,7 +66,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
 }
 
 void GridModel::notifyCell(int row, int column)

@@ -7,7 +7,8 @@ class TAdvStringGrid;
 // Table model over a grid's cell storage. Model rows and columns are the
 // grid's body: grid row = model row + FixedRows, grid column = model column +
 // FixedCols. Vertical header data is the fixed column's text.
-class GridModel final : public QAbstractTableModel {
+class GridModel final : public QAbstractTableModel
+{
     Q_OBJECT
 
 public:
@@ -16,7 +17,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The grid changes its storage between these and the notifications.
@@ -33,7 +35,7 @@ public:
 
     void notifyCell(int row, int column);
     void notifyFixedCell(int row);
-    void notifyRows(int first, int last);  // body rows, fixed column included
+    void notifyRows(int first, int last); // body rows, fixed column included
     void notifyAll();
 
 private:

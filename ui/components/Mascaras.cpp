@@ -39,18 +39,21 @@ std::string Digitos_Redondeados(double magnitud, int decimales)
         return "0";
     }
     std::string digitos;
-    int exponente = 0;  // power of ten of the first digit
+    int exponente = 0; // power of ten of the first digit
     char buffer[64];
     if (magnitud < 1e15 && magnitud == std::floor(magnitud)) {
         // Whole numbers below 10^15 are exact: no need for the float formatter.
-        const auto fin = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitud)).ptr;
+        const auto fin =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitud)).ptr;
         digitos.assign(buffer, fin);
         exponente = static_cast<int>(digitos.size()) - 1;
     } else {
         // 18 significant digits, correctly rounded. The formatter breaks an
         // exact tie to even, which can only change the outcome when the shown
         // digits reach the 17th; then 40 digits let the tie go away from zero.
-        auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 17).ptr;
+        auto fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud,
+                                 std::chars_format::scientific, 17)
+                       .ptr;
         const auto leer = [&] {
             digitos.clear();
             const char* p = buffer;
@@ -63,7 +66,9 @@ std::string Digitos_Redondeados(double magnitud, int decimales)
         };
         leer();
         if (exponente + 1 + decimales >= static_cast<int>(Digitos_Significativos) - 1) {
-            fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud, std::chars_format::scientific, 40).ptr;
+            fin = std::to_chars(buffer, buffer + sizeof buffer, magnitud,
+                                std::chars_format::scientific, 40)
+                      .ptr;
             leer();
             if (Redondear(digitos, Digitos_Significativos)) {
                 ++exponente;
@@ -72,7 +77,7 @@ std::string Digitos_Redondeados(double magnitud, int decimales)
         }
     }
 
-    const int guardados = exponente + 1 + decimales;  // digits at or above 10^-decimales
+    const int guardados = exponente + 1 + decimales; // digits at or above 10^-decimales
     if (guardados < 0) {
         return "0";
     }
@@ -108,7 +113,7 @@ bool Solo_Ceros(std::string_view digitos)
     return digitos.find_first_not_of('0') == std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 QString Mascara_Entero(double valor, QStringView separador_miles)
 {

@@ -19,9 +19,10 @@ namespace {
 constexpr int Default_Col_Width = 64;
 constexpr int Default_Size = 5;
 
-}  // namespace
+} // namespace
 
-TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableView(parent), cells_(std::make_unique<GridCells>())
+TAdvStringGrid::TAdvStringGrid(QWidget* parent)
+    : QTableView(parent), cells_(std::make_unique<GridCells>())
 {
     cells_->resize(Default_Size, Default_Size);
     widths_.assign(Default_Size, Default_Col_Width);
@@ -29,6 +30,11 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableView(parent), cells_(std
     setFont(Fuente_Pixeles(11));
     fixedColor_ = palette().color(QPalette::Button);
     selectionColor_ = palette().color(QPalette::Highlight);
+    // The style paints a selected row's panel before the delegate runs; the
+    // delegate alone draws the selection, so the style's highlight is made clear.
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Highlight, Qt::transparent);
+    setPalette(colours);
 
     model_ = new GridModel(*this, this);
     header_ = new GridHeaderView(Qt::Horizontal, *this);
@@ -452,7 +458,8 @@ void TAdvStringGrid::syncCurrentIndex()
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         return;
     }
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
     if (isVisible()) {
         scrollTo(index);
     }
@@ -656,8 +663,9 @@ bool TAdvStringGrid::eventFilter(QObject* watched, QEvent* event)
             }
             const int baseRow = block != nullptr ? block->row : row;
             const int spanY = block != nullptr ? block->spanY : 1;
-            GridHeaderView::paintFixedCell(painter, QRect(0, baseRow * rowHeight_, corner_->width(), spanY * rowHeight_), *this, 0,
-                                           baseRow);
+            GridHeaderView::paintFixedCell(
+                painter, QRect(0, baseRow * rowHeight_, corner_->width(), spanY * rowHeight_),
+                *this, 0, baseRow);
         }
         return true;
     }

@@ -20,7 +20,8 @@ class GridDelegate;
 // by an own header view (merged blocks, carriage returns as line breaks) and
 // the fixed column is the vertical header, so it stays put while the body
 // scrolls sideways. Row heights are fixed; texts are never elided.
-class TAdvStringGrid final : public QTableView {
+class TAdvStringGrid final : public QTableView
+{
     Q_OBJECT
 
 public:
@@ -33,9 +34,9 @@ public:
     int ColCount() const;
     void setColCount(int cols);
     int FixedRows() const { return fixedRows_; }
-    void setFixedRows(int rows);  // 1 or 2
+    void setFixedRows(int rows); // 1 or 2
     int FixedCols() const { return fixedCols_; }
-    void setFixedCols(int cols);  // 0 or 1
+    void setFixedCols(int cols); // 0 or 1
 
     // Cell text; in a merged block both go to the block's base (top-left) cell.
     // A carriage return starts a new line in a header cell.
@@ -43,18 +44,19 @@ public:
     void setCells(int col, int row, const QString& text);
 
     // Per-cell font colour and horizontal alignment, kept until the row is cleared.
-    QColor FontColor(int col, int row) const;  // the grid's font colour when unset
+    QColor FontColor(int col, int row) const; // the grid's font colour when unset
     void setFontColor(int col, int row, const QColor& color);
-    Qt::AlignmentFlag Alignment(int col, int row) const;  // Qt::AlignLeft when unset
-    void setAlignment(int col, int row, Qt::AlignmentFlag horizontal);  // AlignLeft, AlignRight or AlignHCenter
+    Qt::AlignmentFlag Alignment(int col, int row) const; // Qt::AlignLeft when unset
+    void setAlignment(int col, int row,
+                      Qt::AlignmentFlag horizontal); // AlignLeft, AlignRight or AlignHCenter
 
     // Merges spanX x spanY cells from (col, row); replaces overlapping blocks.
     // A block lies wholly in the header rows or wholly in the body, and a body
     // block does not include the fixed column; other blocks are ignored.
     void MergeCells(int col, int row, int spanX, int spanY);
-    bool IsBaseCell(int col, int row) const;  // true for an unmerged cell too
-    int CellSpanX(int col, int row) const;    // columns of the block holding the cell (1 if unmerged)
-    int CellSpanY(int col, int row) const;    // rows of the block holding the cell (1 if unmerged)
+    bool IsBaseCell(int col, int row) const; // true for an unmerged cell too
+    int CellSpanX(int col, int row) const; // columns of the block holding the cell (1 if unmerged)
+    int CellSpanY(int col, int row) const; // rows of the block holding the cell (1 if unmerged)
 
     // Empties rows first..first+count-1 in every column: texts, colours,
     // alignments and merges. The row count stays; count <= 0 does nothing.
@@ -80,9 +82,9 @@ public:
     void setFixedFont(const QFont& font);
 
     QColor GridLineColor() const { return gridLineColor_; }
-    void setGridLineColor(const QColor& color);  // 1-pixel lines between all cells
+    void setGridLineColor(const QColor& color); // 1-pixel lines between all cells
     QColor FixedColor() const { return fixedColor_; }
-    void setFixedColor(const QColor& color);  // background of the fixed cells
+    void setFixedColor(const QColor& color); // background of the fixed cells
     QColor DefaultFontColor() const { return fontColor_; }
     void setDefaultFontColor(const QColor& color);
 
@@ -103,7 +105,8 @@ public:
     // view repaints once when the outermost batch ends. Nestable.
     void BeginUpdate();
     void EndUpdate();
-    class Batch final {
+    class Batch final
+    {
     public:
         explicit Batch(TAdvStringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
         ~Batch() { grid_.EndUpdate(); }
@@ -117,7 +120,10 @@ public:
     // Selected rows as tab-separated lines (visible columns only), as Ctrl+C copies them.
     QString SelectedText() const;
 
-    const GridCells& cells() const { return *cells_; }  // read access for the header view and delegate
+    const GridCells& cells() const
+    {
+        return *cells_;
+    } // read access for the header view and delegate
 
 signals:
     // Left button went down on a cell, fixed cells included (after any row change it causes).
@@ -139,7 +145,7 @@ protected:
 private:
     friend class GridHeaderView;
 
-    bool requestRow(int row);  // raises OnRowChanging; true when the row is now current
+    bool requestRow(int row); // raises OnRowChanging; true when the row is now current
     void syncCurrentIndex();
     void cellChanged(int col, int row);
     void applyHeaderGeometry();

@@ -7,24 +7,30 @@
 // Panel with an optional bevel, a background colour, an inner border (the
 // contents margins, for the panel's own layout) and an optional caption
 // drawn centred in its font colour. Hiding it hides all that lies on it.
-class TPanel final : public QFrame {
+class TPanel final : public QFrame
+{
     Q_OBJECT
 
 public:
-    enum class Bevel { None, Raised, Lowered };
+    enum class Bevel
+    {
+        None,
+        Raised,
+        Lowered
+    };
 
     explicit TPanel(QWidget* parent = nullptr);
 
     QString Caption() const { return caption_; }
-    void setCaption(const QString& caption);  // repaints; the same text does nothing
+    void setCaption(const QString& caption); // repaints; the same text does nothing
 
     QColor Color() const;
-    void setColor(const QColor& color);  // background
+    void setColor(const QColor& color); // background
     QColor FontColor() const;
     void setFontColor(const QColor& color);
 
     void setBevel(Bevel bevel);
-    void setBorderWidth(int pixels);  // inner border on every side
+    void setBorderWidth(int pixels); // inner border on every side
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,15 +4,16 @@
 #include <QLabel>
 
 // One-line text with a sunken border on its own background colour.
-class TStaticText final : public QLabel {
+class TStaticText final : public QLabel
+{
     Q_OBJECT
 
 public:
     explicit TStaticText(const QString& caption = {}, QWidget* parent = nullptr);
 
     QColor Color() const;
-    void setColor(const QColor& color);  // background
+    void setColor(const QColor& color); // background
     QColor FontColor() const;
     void setFontColor(const QColor& color);
-    void setSunken(bool sunken);  // true by default
+    void setSunken(bool sunken); // true by default
 };

@@ -1,3 +1,5 @@
 #include "TTabSheet.h"
 
-TTabSheet::TTabSheet(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
+TTabSheet::TTabSheet(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
+{
+}

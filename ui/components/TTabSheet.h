@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // One page of a TPageControl; its caption is the text of its (hidden) tab.
-class TTabSheet final : public QWidget {
+class TTabSheet final : public QWidget
+{
     Q_OBJECT
 
 public:

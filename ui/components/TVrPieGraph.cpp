@@ -9,7 +9,7 @@ namespace {
 constexpr int Full_Circle16 = 360 * 16;
 constexpr int Twelve_OClock16 = 90 * 16;
 
-}  // namespace
+} // namespace
 
 TVrPieGraph::TVrPieGraph(QWidget* parent) : QWidget(parent)
 {
@@ -100,7 +100,8 @@ void TVrPieGraph::paintEvent(QPaintEvent*)
     const int used = UsedSpan16(value_, maxValue_);
     const int free = Full_Circle16 - used;
 
-    const auto slices = [&](const QRectF& ellipse, const QColor& usedColor, const QColor& freeColor) {
+    const auto slices = [&](const QRectF& ellipse, const QColor& usedColor,
+                            const QColor& freeColor) {
         if (used > 0) {
             painter.setBrush(usedColor);
             painter.drawPie(ellipse, Twelve_OClock16, -used);

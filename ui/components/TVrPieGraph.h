@@ -7,18 +7,19 @@
 // the rest in the free colour, each over a rim of Depth pixels in its shadow
 // colour, outlined; transparent background. Setting a property to its
 // current value does nothing; any change repaints.
-class TVrPieGraph final : public QWidget {
+class TVrPieGraph final : public QWidget
+{
     Q_OBJECT
 
 public:
     explicit TVrPieGraph(QWidget* parent = nullptr);
 
     int MaxValue() const { return maxValue_; }
-    void setMaxValue(int maxValue);  // at least 1; Value is clamped again
+    void setMaxValue(int maxValue); // at least 1; Value is clamped again
     int Value() const { return value_; }
-    void setValue(int value);  // kept within 1 .. MaxValue
+    void setValue(int value); // kept within 1 .. MaxValue
     int Depth() const { return depth_; }
-    void setDepth(int pixels);  // at least 0
+    void setDepth(int pixels); // at least 0
 
     QColor UsedColor() const { return usedColor_; }
     void setUsedColor(const QColor& color);

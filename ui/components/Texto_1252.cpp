@@ -11,7 +11,7 @@ constexpr std::array<char16_t, 32> Tabla_80_9F{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-}  // namespace
+} // namespace
 
 QString Texto_Desde_1252(std::string_view bytes)
 {

@@ -7,7 +7,8 @@
 TfcButtonGroup::TfcButtonGroup(Qt::Orientation orientation, int spacing, QWidget* parent)
     : QWidget(parent), orientation_(orientation)
 {
-    layout_ = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    layout_ = new QBoxLayout(
+        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(spacing);
     layout_->addStretch(1);

@@ -10,19 +10,20 @@
 
 // Shows a picture unscaled at its top-left corner, with the sponge effect:
 // Sponge 0 shows the stored picture, any other amount a fresh scatter of it.
-class TfcImager final : public QWidget {
+class TfcImager final : public QWidget
+{
     Q_OBJECT
 
 public:
     explicit TfcImager(QWidget* parent = nullptr);
 
-    bool LoadJpeg(QByteArrayView data);  // false, and the picture unchanged, when it does not decode
-    void setPicture(const QImage& picture);  // stored as Format_RGB32; resets Sponge to 0
+    bool LoadJpeg(QByteArrayView data); // false, and the picture unchanged, when it does not decode
+    void setPicture(const QImage& picture); // stored as Format_RGB32; resets Sponge to 0
     const QImage& Picture() const { return stored_; }
-    const QImage& Shown() const { return shown_; }  // what is painted
+    const QImage& Shown() const { return shown_; } // what is painted
 
     int Sponge() const { return sponge_; }
-    void setSponge(int amount);  // the same amount again does nothing; negative counts as 0
+    void setSponge(int amount); // the same amount again does nothing; negative counts as 0
 
     void setRandomSeed(std::uint32_t seed) { random_.Sembrar(seed); }
 

@@ -32,7 +32,8 @@ void TfcLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const QRect area = contentsRect().adjusted(margin() + 1, margin() + 1, -margin() - 1, -margin() - 1);
+    const QRect area =
+        contentsRect().adjusted(margin() + 1, margin() + 1, -margin() - 1, -margin() - 1);
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     // Raised: light above-left, dark below-right; lowered the other way round.
     const QColor light = palette().color(QPalette::Light);

@@ -4,11 +4,17 @@
 
 // Label whose text can be drawn raised or lowered: the text over a one-pixel
 // offset highlight and shadow. Single or multi-line plain text.
-class TfcLabel final : public QLabel {
+class TfcLabel final : public QLabel
+{
     Q_OBJECT
 
 public:
-    enum class TextStyle { Normal, Raised, Lowered };
+    enum class TextStyle
+    {
+        Normal,
+        Raised,
+        Lowered
+    };
 
     explicit TfcLabel(const QString& caption = {}, QWidget* parent = nullptr);
 
@@ -16,7 +22,7 @@ public:
     void setTextStyle(TextStyle style);
 
     QColor fontColor() const;
-    void setFontColor(const QColor& color);  // the text's colour (palette WindowText)
+    void setFontColor(const QColor& color); // the text's colour (palette WindowText)
 
 protected:
     void paintEvent(QPaintEvent* event) override;

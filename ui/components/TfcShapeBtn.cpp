@@ -7,13 +7,14 @@
 
 namespace {
 
-constexpr int Picture_Gap = 4;  // pixels between picture and caption
+constexpr int Picture_Gap = 4; // pixels between picture and caption
 
-}  // namespace
+} // namespace
 
 TfcShapeBtn::TfcShapeBtn(QWidget* parent) : TfcShapeBtn(QString(), parent) {}
 
-TfcShapeBtn::TfcShapeBtn(const QString& caption, QWidget* parent) : QAbstractButton(parent), color_(Color_Cara_Boton())
+TfcShapeBtn::TfcShapeBtn(const QString& caption, QWidget* parent)
+    : QAbstractButton(parent), color_(Color_Cara_Boton())
 {
     setText(caption);
     setCursor(Qt::PointingHandCursor);
@@ -68,15 +69,19 @@ void TfcShapeBtn::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(text());
     const bool withPicture = !picture_.isNull() && pictureSize_ > 0;
-    const int contentWidth = textWidth + (withPicture ? pictureSize_ + (text().isEmpty() ? 0 : Picture_Gap) : 0);
+    const int contentWidth =
+        textWidth + (withPicture ? pictureSize_ + (text().isEmpty() ? 0 : Picture_Gap) : 0);
     const int offset = sunken ? 1 : 0;
     int x = (width() - contentWidth) / 2 + offset;
     if (withPicture) {
-        const QRect pictureRect(x, (height() - pictureSize_) / 2 + offset, pictureSize_, pictureSize_);
-        picture_.paint(&painter, pictureRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QRect pictureRect(x, (height() - pictureSize_) / 2 + offset, pictureSize_,
+                                pictureSize_);
+        picture_.paint(&painter, pictureRect, Qt::AlignCenter,
+                       isEnabled() ? QIcon::Normal : QIcon::Disabled);
         x += pictureSize_ + Picture_Gap;
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QRect textRect(x, offset, textWidth + 1, height());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
 

@@ -8,7 +8,8 @@
 // beside a centred caption, and a hand cursor. Clicks come as clicked();
 // the pointer entering and leaving come as mouseEntered() and mouseLeft(),
 // which the windows use for their hover colours.
-class TfcShapeBtn final : public QAbstractButton {
+class TfcShapeBtn final : public QAbstractButton
+{
     Q_OBJECT
 
 public:
@@ -16,7 +17,7 @@ public:
     TfcShapeBtn(const QString& caption, QWidget* parent = nullptr);
 
     QColor Color() const { return color_; }
-    void setColor(const QColor& color);  // repaints; the same colour does nothing
+    void setColor(const QColor& color); // repaints; the same colour does nothing
 
     // Picture drawn at size x size pixels left of the caption (16 or 20); a null icon shows none.
     void setPicture(const QIcon& picture, int size = 16);

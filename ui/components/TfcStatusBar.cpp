@@ -10,10 +10,10 @@
 namespace {
 
 constexpr int Bar_Height = 17;
-constexpr int Panel_Gap = 2;   // pixels between two panels
+constexpr int Panel_Gap = 2; // pixels between two panels
 constexpr int Text_Indent = 3;
 
-}  // namespace
+} // namespace
 
 TfcStatusBar::TfcStatusBar(QWidget* parent) : QWidget(parent)
 {
@@ -61,7 +61,9 @@ QRect TfcStatusBar::panelRect(int panel) const
     if (panel < 0 || panel >= Panel_Count) {
         return {};
     }
-    const int right = panel < static_cast<int>(widths_.size()) ? left + widths_[static_cast<std::size_t>(panel)] : width();
+    const int right = panel < static_cast<int>(widths_.size())
+                          ? left + widths_[static_cast<std::size_t>(panel)]
+                          : width();
     return {left, 0, std::max(right - left, 0), height()};
 }
 
@@ -87,7 +89,7 @@ void TfcStatusBar::paintEvent(QPaintEvent* event)
         painter.drawLine(frame.bottomLeft(), frame.bottomRight());
         painter.drawLine(frame.topRight(), frame.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(frame.adjusted(Text_Indent, 1, -Text_Indent, -1), Qt::AlignLeft | Qt::AlignVCenter,
-                         texts_[static_cast<std::size_t>(panel)]);
+        painter.drawText(frame.adjusted(Text_Indent, 1, -Text_Indent, -1),
+                         Qt::AlignLeft | Qt::AlignVCenter, texts_[static_cast<std::size_t>(panel)]);
     }
 }

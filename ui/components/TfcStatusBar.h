@@ -9,7 +9,8 @@
 // (100 and 150 pixels), Panel2 takes the rest. Texts are left-aligned and
 // vertically centred. A changed text is painted at once (repaint, no event
 // loop), so progress shows during long work; the same text does nothing.
-class TfcStatusBar final : public QWidget {
+class TfcStatusBar final : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -17,11 +18,11 @@ public:
 
     explicit TfcStatusBar(QWidget* parent = nullptr);
 
-    QString text(int panel) const;              // empty for an index outside 0..2
-    void setText(int panel, const QString& text);  // ignores an index outside 0..2
+    QString text(int panel) const;                // empty for an index outside 0..2
+    void setText(int panel, const QString& text); // ignores an index outside 0..2
 
-    int panelWidth(int panel) const;  // the current width of a panel, Panel2 included
-    void setPanelWidth(int panel, int width);  // Panel0 or Panel1
+    int panelWidth(int panel) const;          // the current width of a panel, Panel2 included
+    void setPanelWidth(int panel, int width); // Panel0 or Panel1
     QRect panelRect(int panel) const;
 
     QSize sizeHint() const override;

@@ -39,7 +39,8 @@ QTreeWidgetItem* TfcTreeView::AddChild(QTreeWidgetItem* parent, const QString& t
 int TfcTreeView::Level(const QTreeWidgetItem* node)
 {
     int level = 0;
-    for (const QTreeWidgetItem* p = node != nullptr ? node->parent() : nullptr; p != nullptr; p = p->parent()) {
+    for (const QTreeWidgetItem* p = node != nullptr ? node->parent() : nullptr; p != nullptr;
+         p = p->parent()) {
         ++level;
     }
     return level;

@@ -24,7 +24,8 @@
 namespace {
 
 // Counts the paint events a widget receives.
-class Contador_Pintado final : public QObject {
+class Contador_Pintado final : public QObject
+{
 public:
     explicit Contador_Pintado(QWidget& widget) { widget.installEventFilter(this); }
     int veces = 0;
@@ -81,9 +82,10 @@ QStringList Arbol_Plano(const QTreeWidgetItem* nodo, QStringList lineas = {})
     return lineas;
 }
 
-}  // namespace
+} // namespace
 
-class TestComponentes final : public QObject {
+class TestComponentes final : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -119,7 +121,7 @@ void TestComponentes::statusBarPaintsAtOnce()
     Contador_Pintado pintado(barra);
 
     barra.setText(2, QStringLiteral("Recuperando Mesa 0 de 12258"));
-    QCOMPARE(pintado.veces, 1);  // no event loop ran
+    QCOMPARE(pintado.veces, 1); // no event loop ran
     QCOMPARE(barra.text(2), QStringLiteral("Recuperando Mesa 0 de 12258"));
 
     barra.setText(2, QStringLiteral("Recuperando Mesa 0 de 12258"));
@@ -127,7 +129,7 @@ void TestComponentes::statusBarPaintsAtOnce()
     QCoreApplication::processEvents();
     QCOMPARE(pintado.veces, 1);
 
-    barra.setText(0, QString());  // already empty
+    barra.setText(0, QString()); // already empty
     barra.setText(0, QStringLiteral("12258/12258"));
     QCOMPARE(pintado.veces, 2);
 }
@@ -218,17 +220,17 @@ void TestComponentes::imagerDecodesAndRefusesBadData()
     const QImage decodificada = Decodificar_Jpeg(jpeg);
     QCOMPARE(decodificada.size(), QSize(24, 18));
     QCOMPARE(decodificada.format(), QImage::Format_RGB32);
-    QVERIFY(qAbs(qRed(decodificada.pixel(20, 2)) - 200) < 24);  // JPEG is lossy, not that lossy
+    QVERIFY(qAbs(qRed(decodificada.pixel(20, 2)) - 200) < 24); // JPEG is lossy, not that lossy
 
     TfcImager imager;
     QVERIFY(imager.LoadJpeg(jpeg));
     QCOMPARE(imager.Picture(), decodificada);
-    for (const QByteArray& malo : {QByteArray(), QByteArray("no es una imagen"), jpeg.left(jpeg.size() / 2),
-                                   jpeg.left(2)}) {
+    for (const QByteArray& malo :
+         {QByteArray(), QByteArray("no es una imagen"), jpeg.left(jpeg.size() / 2), jpeg.left(2)}) {
         QVERIFY(Decodificar_Jpeg(malo).isNull());
         QVERIFY(!imager.LoadJpeg(malo));
     }
-    QCOMPARE(imager.Picture(), decodificada);  // a refused picture leaves the old one
+    QCOMPARE(imager.Picture(), decodificada); // a refused picture leaves the old one
 }
 
 void TestComponentes::spongeZeroShowsStoredPicture()
@@ -266,7 +268,8 @@ void TestComponentes::spongeScatterIsSeededAndStaysInPicture()
     a.setSponge(50);
     const std::set<QRgb> originales = Colores(a.Picture());
     const std::set<QRgb> dispersos = Colores(a.Shown());
-    QVERIFY(std::includes(originales.begin(), originales.end(), dispersos.begin(), dispersos.end()));
+    QVERIFY(
+        std::includes(originales.begin(), originales.end(), dispersos.begin(), dispersos.end()));
     QCOMPARE(a.Shown().size(), a.Picture().size());
 
     b.setRandomSeed(7);
@@ -301,8 +304,9 @@ void TestComponentes::treeOperations()
     QTreeWidgetItem* parroquia = arbol.AddChild(municipio, QStringLiteral("1-CM. PUEBLO LLANO"));
     arbol.AddChild(raiz, QStringLiteral("99-EMBAJADAS"));
 
-    QCOMPARE(Arbol_Plano(raiz), (QStringList{"VENEZUELA", "  12-EDO. MERIDA", "    15-MP. PUEBLO LLANO",
-                                             "      1-CM. PUEBLO LLANO", "  99-EMBAJADAS"}));
+    QCOMPARE(Arbol_Plano(raiz),
+             (QStringList{"VENEZUELA", "  12-EDO. MERIDA", "    15-MP. PUEBLO LLANO",
+                          "      1-CM. PUEBLO LLANO", "  99-EMBAJADAS"}));
     QCOMPARE(TfcTreeView::Level(parroquia), 3);
     QCOMPARE(TfcTreeView::Parent(parroquia), municipio);
     QCOMPARE(TfcTreeView::Parent(TfcTreeView::Parent(parroquia)), estado);
@@ -322,9 +326,10 @@ void TestComponentes::treeChangeOnlyFromUser()
     arbol.show();
     QVERIFY(QTest::qWaitForWindowExposed(&arbol));
     QStringList cambios;
-    connect(&arbol, &TfcTreeView::OnChange, this, [&cambios](QTreeWidgetItem* nodo) { cambios << nodo->text(0); });
+    connect(&arbol, &TfcTreeView::OnChange, this,
+            [&cambios](QTreeWidgetItem* nodo) { cambios << nodo->text(0); });
 
-    arbol.setFocus(Qt::TabFocusReason);  // focus alone chooses nothing
+    arbol.setFocus(Qt::TabFocusReason); // focus alone chooses nothing
     QCoreApplication::processEvents();
     QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(raiz).center());
     arbol.expandItem(raiz);

@@ -39,18 +39,21 @@ std::unique_ptr<TAdvStringGrid> Grid_Dos_Cabeceras(int filas = 30)
 }
 
 // Records the grid's events in order, as one comparable list.
-struct Registro_Eventos {
+struct Registro_Eventos
+{
     QStringList eventos;
     bool permitir = true;
 
     explicit Registro_Eventos(TAdvStringGrid& grid)
     {
-        QObject::connect(&grid, &TAdvStringGrid::OnRowChanging, [this](int viejo, int nuevo, bool& allow) {
-            eventos << QStringLiteral("cambia %1->%2").arg(viejo).arg(nuevo);
-            allow = permitir;
+        QObject::connect(&grid, &TAdvStringGrid::OnRowChanging,
+                         [this](int viejo, int nuevo, bool& allow) {
+                             eventos << QStringLiteral("cambia %1->%2").arg(viejo).arg(nuevo);
+                             allow = permitir;
+                         });
+        QObject::connect(&grid, &TAdvStringGrid::OnClickCell, [this](int fila, int col) {
+            eventos << QStringLiteral("click %1,%2").arg(fila).arg(col);
         });
-        QObject::connect(&grid, &TAdvStringGrid::OnClickCell,
-                         [this](int fila, int col) { eventos << QStringLiteral("click %1,%2").arg(fila).arg(col); });
     }
 };
 
@@ -60,9 +63,10 @@ QPoint Centro_Celda(const TAdvStringGrid& grid, int col, int row)
     return grid.visualRect(index).center();
 }
 
-}  // namespace
+} // namespace
 
-class TestGrid final : public QObject {
+class TestGrid final : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -92,7 +96,8 @@ void TestGrid::cleanup()
 void TestGrid::modelPassesTester()
 {
     auto grid = Grid_Dos_Cabeceras();
-    QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid->setRowCount(200);
     grid->setCells(3, 50, QStringLiteral("x"));
     grid->setFontColor(3, 50, Qt::red);
@@ -115,7 +120,8 @@ void TestGrid::modelPassesTester()
 void TestGrid::mergedBlockKeepsTextInBaseCell()
 {
     auto grid = Grid_Dos_Cabeceras();
-    grid->setCells(1, 1, QStringLiteral("Num\rcentro"));  // written to row 1, lands in the block's base
+    grid->setCells(1, 1,
+                   QStringLiteral("Num\rcentro")); // written to row 1, lands in the block's base
     grid->setCells(5, 0, QStringLiteral("Votos"));
     grid->setAlignment(4, 0, Qt::AlignHCenter);
 
@@ -125,7 +131,7 @@ void TestGrid::mergedBlockKeepsTextInBaseCell()
     QCOMPARE(grid->Cells(6, 0), QStringLiteral("Votos"));
     QVERIFY(grid->IsBaseCell(1, 0));
     QVERIFY(!grid->IsBaseCell(1, 1));
-    QVERIFY(grid->IsBaseCell(4, 1));  // row 1 under "Votos" is not merged
+    QVERIFY(grid->IsBaseCell(4, 1)); // row 1 under "Votos" is not merged
     QVERIFY(!grid->IsBaseCell(6, 0));
     QCOMPARE(grid->CellSpanX(5, 0), 3);
     QCOMPARE(grid->CellSpanY(5, 0), 1);
@@ -167,11 +173,14 @@ void TestGrid::mergeReplacesOverlappingBlocks()
     QStringList bloques;
     for (int c = 0; c < 12; ++c) {
         if (grid->IsBaseCell(c, 0)) {
-            bloques << QStringLiteral("%1:%2x%3").arg(c).arg(grid->CellSpanX(c, 0)).arg(grid->CellSpanY(c, 0));
+            bloques << QStringLiteral("%1:%2x%3")
+                           .arg(c)
+                           .arg(grid->CellSpanX(c, 0))
+                           .arg(grid->CellSpanY(c, 0));
         }
     }
     QCOMPARE(bloques, (QStringList{"0:1x2", "1:1x2", "2:1x2", "3:3x1", "6:3x1", "9:3x1"}));
-    QCOMPARE(grid->Cells(6, 0), QString());  // the old text lies inside the new block
+    QCOMPARE(grid->Cells(6, 0), QString()); // the old text lies inside the new block
     QCOMPARE(grid->Cells(8, 0), QString());
 }
 
@@ -209,7 +218,7 @@ void TestGrid::clearRowsRemovesTextsAndPropertiesOnly()
                         QStringLiteral("v6 %1 %2 1").arg(rojo).arg(derecha),
                         QStringLiteral("v7 %1 %2 1").arg(rojo).arg(derecha),
                     }));
-    QCOMPARE(grid->columnSpan(2, 4), 1);  // the body span went with the merge
+    QCOMPARE(grid->columnSpan(2, 4), 1); // the body span went with the merge
 
     // Clearing row 1 takes the two-row header blocks apart but keeps row 0.
     grid->setCells(2, 0, QStringLiteral("\rNombre"));
@@ -233,7 +242,7 @@ void TestGrid::rowCountKeepsContents()
     QCOMPARE(grid->Row(), 99);
     QCOMPARE(grid->Cells(3, 5), QStringLiteral("fin"));
     grid->setRowCount(0);
-    QCOMPARE(grid->RowCount(), 3);  // never fewer rows than the header plus one
+    QCOMPARE(grid->RowCount(), 3); // never fewer rows than the header plus one
 }
 
 void TestGrid::rowChangingComesBeforeEveryChange()
@@ -244,7 +253,7 @@ void TestGrid::rowChangingComesBeforeEveryChange()
     QCOMPARE(grid->Row(), 2);
     Registro_Eventos registro(*grid);
     QObject::connect(grid.get(), &TAdvStringGrid::OnRowChanging, [&grid](int viejo, int, bool&) {
-        QCOMPARE(grid->Row(), viejo);  // raised before the change
+        QCOMPARE(grid->Row(), viejo); // raised before the change
     });
 
     grid->setRow(5);
@@ -281,14 +290,15 @@ void TestGrid::noEventWithoutChange()
     QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
     Registro_Eventos registro(*grid);
 
-    grid->setRow(2);        // already current
-    grid->setRow(1);        // a header row
-    grid->setRow(30);       // beyond the rows
-    QTest::keyClick(grid.get(), Qt::Key_Up);    // already at the first data row
+    grid->setRow(2);                         // already current
+    grid->setRow(1);                         // a header row
+    grid->setRow(30);                        // beyond the rows
+    QTest::keyClick(grid.get(), Qt::Key_Up); // already at the first data row
     QTest::keyClick(grid.get(), Qt::Key_Home);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Centro_Celda(*grid, 5, 2));  // the current row
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      Centro_Celda(*grid, 5, 2)); // the current row
     grid->setRow(29);
-    QTest::keyClick(grid.get(), Qt::Key_Down);  // already at the last row
+    QTest::keyClick(grid.get(), Qt::Key_Down); // already at the last row
     QTest::keyClick(grid.get(), Qt::Key_End);
 
     QCOMPARE(registro.eventos, (QStringList{"click 2,5", "cambia 2->29"}));
@@ -306,7 +316,8 @@ void TestGrid::refusedChangeKeepsRow()
     QTest::keyClick(grid.get(), Qt::Key_Down);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Centro_Celda(*grid, 3, 6));
 
-    QCOMPARE(registro.eventos, (QStringList{"cambia 2->7", "cambia 2->3", "cambia 2->6", "click 6,3"}));
+    QCOMPARE(registro.eventos,
+             (QStringList{"cambia 2->7", "cambia 2->3", "cambia 2->6", "click 6,3"}));
     QCOMPARE(grid->Row(), 2);
     QCOMPARE(grid->selectionModel()->selectedRows().front().row(), 0);
 }
@@ -349,7 +360,7 @@ void TestGrid::hiddenColumn()
     QCOMPARE(grid->ColWidths(2), 0);
     QVERIFY(grid->isColumnHidden(1));
     QCOMPARE(grid->horizontalHeader()->sectionSize(1), 0);
-    QCOMPARE(grid->Cells(2, 2), QStringLiteral("CENTRO"));  // hidden, still stored
+    QCOMPARE(grid->Cells(2, 2), QStringLiteral("CENTRO")); // hidden, still stored
     QVERIFY(grid->SelectedText().startsWith(QStringLiteral("\t31\t1\t")));
 
     grid->setColWidths(2, 50);
@@ -369,8 +380,18 @@ void TestGrid::copySelectedRow()
     auto grid = Grid_Dos_Cabeceras(6);
     grid->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
-    const QStringList fila{"5", "31", "CENTRO AMBULATORIO URBANO", "1", "246", "275", "521",
-                           "47.22", "52.78", "DTTO. CAPITAL", "LIBERTADOR", "LA PASTORA"};
+    const QStringList fila{"5",
+                           "31",
+                           "CENTRO AMBULATORIO URBANO",
+                           "1",
+                           "246",
+                           "275",
+                           "521",
+                           "47.22",
+                           "52.78",
+                           "DTTO. CAPITAL",
+                           "LIBERTADOR",
+                           "LA PASTORA"};
     for (int c = 0; c < 12; ++c) {
         grid->setCells(c, 3, fila[c]);
     }
@@ -425,7 +446,7 @@ void TestGrid::displayOnlyTakesNoInput()
     QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
     QVERIFY(grid->verticalHeader()->isHidden());
     QCOMPARE(grid->horizontalHeader()->height(), 21);
-    QVERIFY(grid->isEnabled());  // display only, not greyed out
+    QVERIFY(grid->isEnabled()); // display only, not greyed out
 }
 
 void TestGrid::figuresFitTheirColumns_data()

@@ -11,7 +11,8 @@
 
 namespace {
 
-struct Separadores {
+struct Separadores
+{
     const char* nombre;
     QString miles;
     QString decimal;
@@ -36,9 +37,10 @@ QString Con_Separadores(const QString& canonico, const Separadores& s)
     return texto;
 }
 
-}  // namespace
+} // namespace
 
-class TestMascaras final : public QObject {
+class TestMascaras final : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -58,8 +60,8 @@ private slots:
 static void Filas_Por_Separadores(const char* caso, double valor, const char* esperado)
 {
     for (const Separadores* s : {&Punto_Coma, &Coma_Punto}) {
-        QTest::addRow("%s, %s", caso, s->nombre) << valor << s->miles << s->decimal
-                                                 << Con_Separadores(QString::fromUtf8(esperado), *s);
+        QTest::addRow("%s, %s", caso, s->nombre)
+            << valor << s->miles << s->decimal << Con_Separadores(QString::fromUtf8(esperado), *s);
     }
 }
 
@@ -83,7 +85,8 @@ void TestMascaras::mascaraEntero_data()
     Filas_Por_Separadores("mas digitos que la mascara", 123456789012.0, "123,456,789,012");
     // 2^60 has 19 digits: the 19th is lost to the 18-digit step.
     Filas_Por_Separadores("18 digitos", 1152921504606846976.0, "1,152,921,504,606,846,980");
-    Filas_Por_Separadores("18 digitos grande", 123456789012345683968.0, "123,456,789,012,345,684,000");
+    Filas_Por_Separadores("18 digitos grande", 123456789012345683968.0,
+                          "123,456,789,012,345,684,000");
 }
 
 void TestMascaras::mascaraEntero()
@@ -224,7 +227,7 @@ void TestMascaras::porcentajeACentesimas_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QChar>("separador");
-    QTest::addColumn<int>("esperado");  // -100000 for "does not convert"
+    QTest::addColumn<int>("esperado"); // -100000 for "does not convert"
     for (const QChar sep : {QChar(u'.'), QChar(u',')}) {
         const QString s(sep);
         const auto fila = [&](const char* caso, const QString& texto, int esperado) {
@@ -255,10 +258,16 @@ void TestMascaras::texto1252()
 {
     using namespace std::string_view_literals;
     QCOMPARE(Texto_Desde_1252("CENTRO ESCOLAR"sv), QStringLiteral("CENTRO ESCOLAR"));
-    QCOMPARE(Texto_Desde_1252("Ubicaci\xF3n Geogr\xE1" "fica"sv), QStringLiteral(u"Ubicación Geográfica"));
-    QCOMPARE(Texto_Desde_1252("\xD1" "A\xD1" "EZ \xFC"sv), QStringLiteral(u"ÑAÑEZ ü"));
+    QCOMPARE(Texto_Desde_1252("Ubicaci\xF3n Geogr\xE1"
+                              "fica"sv),
+             QStringLiteral(u"Ubicación Geográfica"));
+    QCOMPARE(Texto_Desde_1252("\xD1"
+                              "A\xD1"
+                              "EZ \xFC"sv),
+             QStringLiteral(u"ÑAÑEZ ü"));
     QCOMPARE(Texto_Desde_1252("\x80\x8A\x93\x94\x9F"sv), QStringLiteral(u"€Š“”Ÿ"));
-    QCOMPARE(Texto_Desde_1252("\x81\x8D\x8F\x90\x9D"sv), QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
+    QCOMPARE(Texto_Desde_1252("\x81\x8D\x8F\x90\x9D"sv),
+             QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
     QCOMPARE(Texto_Desde_1252("a\0b"sv), QString::fromUtf16(u"a\0b", 3));
     QCOMPARE(Texto_Desde_1252({}), QString());
 }
