@@ -231,6 +231,16 @@ void TestComponentes::imagerDecodesAndRefusesBadData()
         QVERIFY(!imager.LoadJpeg(malo));
     }
     QCOMPARE(imager.Picture(), decodificada); // a refused picture leaves the old one
+
+    // A header claiming 60000 x 60000 pixels is refused before anything is allocated.
+    QByteArray enorme = jpeg;
+    const qsizetype sof = enorme.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(sof > 0);
+    for (const qsizetype lado : {sof + 5, sof + 7}) {
+        enorme[lado] = char(0xEA);
+        enorme[lado + 1] = char(0x60);
+    }
+    QVERIFY(Decodificar_Jpeg(enorme).isNull());
 }
 
 void TestComponentes::spongeZeroShowsStoredPicture()
