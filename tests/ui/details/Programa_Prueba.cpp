@@ -1,0 +1,190 @@
+#include "Programa_Prueba.h"
+
+#include "GridCells.h"
+#include "TfcShapeBtn.h"
+#include "TfcTreeView.h"
+#include "TfcLabel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+Programa_Prueba::Programa_Prueba(std::optional<Tablas_Carga> tablas)
+    : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+{
+    Form1 = form_.get();
+    Forma_Detalles = detalles_.get();
+    form_->Fijar_Cargador([this, tablas](Progreso_Carga& progreso) {
+        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Datos().Cargar_Tablas(progreso);
+        cargada_ = true;
+    });
+}
+
+Programa_Prueba::~Programa_Prueba()
+{
+    form_->close();
+    Forma_Detalles = nullptr;
+    Form1 = nullptr;
+}
+
+bool Programa_Prueba::Abrir()
+{
+    form_->show();
+    // The start sequence runs inside one event dispatch: once the load is seen over, so is the
+    // fill after it.
+    return QTest::qWaitFor([this] { return cargada_; }, 20000);
+}
+
+bool Programa_Prueba::Con_Detalles(int modo, const std::function<void(TForma_Detalles&)>& paso)
+{
+    bool corrida = false;
+    // Polls until the modal run is on; its activation was posted when the window was shown, so
+    // a call posted now runs after it.
+    auto* sondeo = new QTimer(detalles_.get());
+    sondeo->setInterval(1);
+    QObject::connect(sondeo, &QTimer::timeout, sondeo, [this, sondeo, &paso, &corrida] {
+        if (QApplication::activeModalWidget() != detalles_.get()) {
+            return;
+        }
+        sondeo->stop();
+        sondeo->deleteLater();
+        QTimer::singleShot(0, detalles_.get(), [this, &paso, &corrida] {
+            corrida = true;
+            paso(*detalles_);
+            QTest::mouseClick(Control<TfcShapeBtn>(*detalles_, "Boton_Cerrar"), Qt::LeftButton);
+        });
+    });
+    sondeo->start();
+    const QPointer<QTimer> sigue(sondeo);
+    const char* boton = modo == 1 ? "fcButtonGroup4fcShapeBtn7" : "fcButtonGroup4fcShapeBtn8";
+    if (auto* b = form_->findChild<TfcShapeBtn*>(QString::fromLatin1(boton))) {
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    delete sigue.data(); // the button refused: no modal run to wait for
+    return corrida && !detalles_->isVisible() && form_->isVisible();
+}
+
+void Programa_Prueba::Ordenar_Por(const QString& clave, bool descendente)
+{
+    QTest::mouseClick(form_->findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn4")),
+                      Qt::LeftButton);
+    const QString orden = descendente ? QStringLiteral("Descendente") : QStringLiteral("Ascendente");
+    for (QRadioButton* item : form_->findChildren<QRadioButton*>()) {
+        if (item->text() == clave || item->text() == orden) {
+            item->setChecked(true);
+        }
+    }
+    QTest::mouseClick(form_->findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup5fcShapeBtn1")),
+                      Qt::LeftButton);
+}
+
+TAdvStringGrid& Grid(TForma_Detalles& ventana)
+{
+    return *Control<TAdvStringGrid>(ventana, "AdvStringGrid1");
+}
+
+TfcTreeView& Arbol(TForma_Detalles& ventana)
+{
+    return *Control<TfcTreeView>(ventana, "fcTreeView1");
+}
+
+QString Titulo(TForma_Detalles& ventana)
+{
+    return Control<TfcLabel>(ventana, "Titulo_001")->text();
+}
+
+QTreeWidgetItem* Nodo(TfcTreeView& arbol, std::initializer_list<int> codigos)
+{
+    QTreeWidgetItem* nodo = arbol.topLevelItem(0);
+    for (const int codigo : codigos) {
+        if (nodo == nullptr) {
+            return nullptr;
+        }
+        QTreeWidgetItem* hijo = nullptr;
+        const QString prefijo = QString::number(codigo) + QLatin1Char('-');
+        for (int i = 0; i < nodo->childCount() && hijo == nullptr; ++i) {
+            if (nodo->child(i)->text(0).startsWith(prefijo)) {
+                hijo = nodo->child(i);
+            }
+        }
+        nodo = hijo;
+    }
+    return nodo;
+}
+
+void Elegir(TfcTreeView& arbol, QTreeWidgetItem* nodo)
+{
+    arbol.setCurrentItem(nodo);
+}
+
+QStringList Fila(const TAdvStringGrid& grid, int row)
+{
+    QStringList textos;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        textos << grid.Cells(col, row);
+    }
+    return textos;
+}
+
+QStringList Columna(const TAdvStringGrid& grid, int col)
+{
+    QStringList textos;
+    for (int row = 2; row <= grid.RowCount() - 3; ++row) {
+        textos << grid.Cells(col, row);
+    }
+    return textos;
+}
+
+QStringList Ajustes(const TAdvStringGrid& grid, int first)
+{
+    QStringList ajustes;
+    const GridCells& celdas = grid.cells();
+    for (int row = first; row < grid.RowCount(); ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            const auto color = celdas.fontColor(col, row);
+            const auto alineacion = celdas.alignment(col, row);
+            if (color || alineacion) {
+                ajustes << QStringLiteral("%1,%2:%3/%4")
+                               .arg(col)
+                               .arg(row)
+                               .arg(color ? QColor::fromRgb(*color).name() : QString())
+                               .arg(alineacion ? int(*alineacion) : 0);
+            }
+        }
+    }
+    return ajustes;
+}
+
+void Pulsar_Celda(TAdvStringGrid& grid, int col, int row)
+{
+    if (row < grid.FixedRows()) {
+        QHeaderView* cabecera = grid.horizontalHeader();
+        const int section = col - grid.FixedCols();
+        const QPoint punto(cabecera->sectionViewportPosition(section) + 3,
+                           row * grid.DefaultRowHeight() + 3);
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, punto);
+        return;
+    }
+    const QModelIndex indice = grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(indice).center());
+}
+
+void Usar_Locale_De_Prueba()
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Venezuela));
+}
+
+QStringList Ventanas_Visibles()
+{
+    QStringList nombres;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            nombres << w->objectName();
+        }
+    }
+    return nombres;
+}
