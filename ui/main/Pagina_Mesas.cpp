@@ -107,10 +107,6 @@ void TForm1::Crear_Tab_Principal()
     AdvStringGrid1->setGridLineColor(QColor::fromRgb(Color_Plata));
     AdvStringGrid1->setScrollBars(true);
     AdvStringGrid1->setSelectionVisible(false);
-    // The view's own row panel would still paint the selected row in the highlight colour.
-    QPalette sin_resalte = AdvStringGrid1->palette();
-    sin_resalte.setColor(QPalette::Highlight, sin_resalte.color(QPalette::Base));
-    AdvStringGrid1->setPalette(sin_resalte);
     pagina->addWidget(AdvStringGrid1, 1);
 
     // Over the grid, outside the layout: Mostrar_Espera gives it a fixed place.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,6 +43,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_E
     setWindowTitle(QStringLiteral("Resultados Velmora 15/8/2004"));
     setFont(Fuente_Pixeles(11));
     resize(783, 540);
+    if (const QScreen* pantalla = screen()) {
+        move(pantalla->availableGeometry().center() - rect().center());
+    }
     if (QFile::exists(QStringLiteral(":/recursos/icono.png"))) {
         setWindowIcon(QIcon(QStringLiteral(":/recursos/icono.png")));
     }
