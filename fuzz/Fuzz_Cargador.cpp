@@ -1,0 +1,10 @@
+#include "Propiedad_Carga.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    Comprobar_Carga({datos, tamano});
+    return 0;
+}

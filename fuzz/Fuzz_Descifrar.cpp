@@ -1,0 +1,10 @@
+#include "Propiedades_Ayudantes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    Comprobar_Descifrar({datos, tamano});
+    return 0;
+}
