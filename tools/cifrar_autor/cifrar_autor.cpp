@@ -36,7 +36,8 @@ std::string Cifrar(std::string_view plano, std::uint16_t estado)
 {
     std::string cifrado(plano.size(), '\0');
     for (std::size_t i = 0; i < plano.size(); ++i) {
-        const auto byte = static_cast<std::uint8_t>(static_cast<std::uint8_t>(plano[i]) ^ (estado >> 8));
+        const auto byte =
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(plano[i]) ^ (estado >> 8));
         cifrado[i] = static_cast<char>(byte);
         estado = static_cast<std::uint16_t>((estado + byte) * Multiplicador_Descifrado +
                                             Sumando_Descifrado);
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
 {
     std::ostringstream salida;
     salida << "#pragma once\n\n"
-              "// The About page's author texts, scrambled; made by tools/cifrar_autor, do not edit.\n\n"
+              "// The About page's author texts, scrambled; made by tools/cifrar_autor, do not "
+              "edit.\n\n"
               "#include <cstdint>\n#include <string_view>\n\nnamespace Datos_Autor {\n\n"
               "inline constexpr std::uint16_t Estado_Inicial = 0x"
            << std::hex << Estado_Inicial << std::dec << ";\n\n";
@@ -80,8 +82,8 @@ int main(int argc, char* argv[])
             std::cerr << texto.nombre << ": does not unscramble to itself\n";
             return 1;
         }
-        salida << "inline constexpr std::string_view " << texto.nombre << "{\n" << Literal(cifrado)
-               << ",\n    " << cifrado.size() << "};\n";
+        salida << "inline constexpr std::string_view " << texto.nombre << "{\n"
+               << Literal(cifrado) << ",\n    " << cifrado.size() << "};\n";
     }
     salida << "\n} // namespace Datos_Autor\n";
 

@@ -8,9 +8,9 @@
 #include "TPanel.h"
 #include "TStaticText.h"
 #include "TTabSheet.h"
+#include "Texto_1252.h"
 #include "TfcImager.h"
 #include "TfcShapeBtn.h"
-#include "Texto_1252.h"
 #include "Unidad_99.h"
 
 #include <QDesktopServices>
@@ -223,7 +223,8 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
         case QEvent::MouseButtonRelease: {
             const auto* raton = static_cast<QMouseEvent*>(evento);
             const auto* enlace = static_cast<QWidget*>(objeto);
-            if (raton->button() == Qt::LeftButton && enlace->rect().contains(raton->position().toPoint())) {
+            if (raton->button() == Qt::LeftButton &&
+                enlace->rect().contains(raton->position().toPoint())) {
                 correo ? MyMailAddressClick() : MyWebAddressClick();
             }
             break;

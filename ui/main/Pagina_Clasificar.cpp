@@ -24,8 +24,7 @@ int Comparar_Textos(const std::string& x, const std::string& y)
 {
     const std::size_t comun = std::min(x.size(), y.size());
     for (std::size_t i = 0; i < comun; ++i) {
-        const int diferencia =
-            static_cast<unsigned char>(x[i]) - static_cast<unsigned char>(y[i]);
+        const int diferencia = static_cast<unsigned char>(x[i]) - static_cast<unsigned char>(y[i]);
         if (diferencia != 0) {
             return diferencia;
         }
@@ -66,20 +65,19 @@ void TForm1::Crear_Tab_Clasificar()
     StaticText1->setFontColor(Qt::blue);
     StaticText1->setFont(Fuente_Pixeles(13, true));
 
-    RadioGroup1 = new Grupo_Opciones(QStringLiteral("Clasificación por   "),
-                                     {QStringLiteral("Centro Votación"),
-                                      QStringLiteral("Votos NO"), QStringLiteral("Votos SI"),
-                                      QStringLiteral("Votos Total"),
-                                      QStringLiteral("Porcentaje NO"),
-                                      QStringLiteral("Porcentaje SI")},
-                                     Panel_Clasificar);
+    RadioGroup1 =
+        new Grupo_Opciones(QStringLiteral("Clasificación por   "),
+                           {QStringLiteral("Centro Votación"), QStringLiteral("Votos NO"),
+                            QStringLiteral("Votos SI"), QStringLiteral("Votos Total"),
+                            QStringLiteral("Porcentaje NO"), QStringLiteral("Porcentaje SI")},
+                           Panel_Clasificar);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(32, 40, 177, 129);
     RadioGroup1->setItemIndex(0);
 
-    RadioGroup2 = new Grupo_Opciones(
-        QStringLiteral("Orden"), {QStringLiteral("Ascendente"), QStringLiteral("Descendente")},
-        Panel_Clasificar);
+    RadioGroup2 = new Grupo_Opciones(QStringLiteral("Orden"),
+                                     {QStringLiteral("Ascendente"), QStringLiteral("Descendente")},
+                                     Panel_Clasificar);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(32, 176, 177, 57);
     RadioGroup2->setItemIndex(0);
@@ -94,8 +92,7 @@ void TForm1::Crear_Tab_Clasificar()
     fcButtonGroup5fcShapeBtn2 = Crear_Boton(QStringLiteral("fcButtonGroup5fcShapeBtn2"),
                                             QStringLiteral("Cancelar"), fcButtonGroup5);
     fcButtonGroup5fcShapeBtn2->setFixedSize(177, 41);
-    fcButtonGroup5fcShapeBtn2->setPicture(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                          20);
+    fcButtonGroup5fcShapeBtn2->setPicture(style()->standardIcon(QStyle::SP_DialogCancelButton), 20);
     fcButtonGroup5->addButton(fcButtonGroup5fcShapeBtn1);
     fcButtonGroup5->addButton(fcButtonGroup5fcShapeBtn2);
     connect(fcButtonGroup5fcShapeBtn1, &TfcShapeBtn::clicked, this,
@@ -138,8 +135,9 @@ void TForm1::fcButtonGroup5fcShapeBtn1Click()
         orden_pendiente_ = true;
         return;
     }
-    Datos().Ordenar_Mesas(
-        [this](const TRegistro_Mesas& a, const TRegistro_Mesas& b) { return Comparar_Mesas(a, b); });
+    Datos().Ordenar_Mesas([this](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
+        return Comparar_Mesas(a, b);
+    });
     PageControl1->setActivePage(Tab_Principal);
     Mostrar_Mesas();
 }

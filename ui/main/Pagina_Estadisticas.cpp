@@ -108,12 +108,17 @@ void TForm1::Mostrar_Estadisticas()
 
     // Votes summed in 64 bits: the sum of two 32-bit counters may not fit in one.
     const double valores[] = {
-        double(e.Total_Centros),   double(e.Total_Mesas),
-        double(e.Total_No),        double(e.Total_Si),
+        double(e.Total_Centros),
+        double(e.Total_Mesas),
+        double(e.Total_No),
+        double(e.Total_Si),
         double(int64_t(e.Total_No) + e.Total_Si),
-        double(e.Centros_Gana_No), double(e.Centros_Gana_Si),
-        double(e.Centros_Empate),  double(e.Mesas_Gana_No),
-        double(e.Mesas_Gana_Si),   double(e.Mesas_Empate),
+        double(e.Centros_Gana_No),
+        double(e.Centros_Gana_Si),
+        double(e.Centros_Empate),
+        double(e.Mesas_Gana_No),
+        double(e.Mesas_Gana_Si),
+        double(e.Mesas_Empate),
     };
     for (int fila = 1; fila <= 11; ++fila) {
         grid.setCells(1, fila, Mascara_Entero(valores[fila - 1], miles));
@@ -132,8 +137,8 @@ void TForm1::Mostrar_Estadisticas()
         Porcentaje(e.Mesas_Empate, e.Mesas_Gana_No + e.Mesas_Gana_Si),
     };
     for (int fila = 3; fila <= 11; ++fila) {
-        grid.setCells(2, fila, Mascara_Decimal(porcentajes[fila - 3], miles, decimal) +
-                                   QStringLiteral(" %"));
+        grid.setCells(
+            2, fila, Mascara_Decimal(porcentajes[fila - 3], miles, decimal) + QStringLiteral(" %"));
         grid.setAlignment(2, fila, Qt::AlignRight);
     }
 }

@@ -7,11 +7,11 @@
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
+#include "Texto_1252.h"
 #include "TfcButtonGroup.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 #include "TfcStatusBar.h"
-#include "Texto_1252.h"
 #include "Unidad_99.h"
 
 #include <QCoreApplication>

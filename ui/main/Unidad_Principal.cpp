@@ -4,10 +4,10 @@
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
+#include "Texto_1252.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 #include "TfcStatusBar.h"
-#include "Texto_1252.h"
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
 

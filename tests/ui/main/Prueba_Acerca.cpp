@@ -45,7 +45,8 @@ public slots:
 void Entrar(QWidget* control)
 {
     const QPointF centro = QRectF(control->rect()).center();
-    QEnterEvent entrada(centro, control->mapTo(control->window(), centro), control->mapToGlobal(centro));
+    QEnterEvent entrada(centro, control->mapTo(control->window(), centro),
+                        control->mapToGlobal(centro));
     QApplication::sendEvent(control, &entrada);
 }
 
@@ -87,13 +88,15 @@ void Prueba_Acerca::textos()
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
     QStringList campos;
-    for (const char* nombre : {"StaticText5", "Muestra1", "MyMailAddress", "MyWebAddress", "Muestra4", "Muestra5",
-                               "Muestra6"}) {
+    for (const char* nombre : {"StaticText5", "Muestra1", "MyMailAddress", "MyWebAddress",
+                               "Muestra4", "Muestra5", "Muestra6"}) {
         campos << v.Control<QLabel>(nombre)->text();
     }
-    QCOMPARE(campos, (QStringList{"1.0.0.218", "Equipo Resultados Velmora", "resultados@example.org",
-                                  "https://resultados.example.org/", "Calle Inventada 123, Edificio Ficticio, Piso 0",
-                                  "Ciudad Imaginaria 0000, Velmora", "(000) 555-0100 / (000) 555-0199"}));
+    QCOMPARE(campos,
+             (QStringList{"1.0.0.218", "Equipo Resultados Velmora", "resultados@example.org",
+                          "https://resultados.example.org/",
+                          "Calle Inventada 123, Edificio Ficticio, Piso 0",
+                          "Ciudad Imaginaria 0000, Velmora", "(000) 555-0100 / (000) 555-0199"}));
     QCOMPARE(v.Control("StaticText5")->geometry(), QRect(110, 6, 350, 17));
     QCOMPARE(v.Control("Muestra6")->geometry(), QRect(110, 126, 350, 17));
     QCOMPARE(v.Control<TStaticText>("StaticText5")->Color(), QColor::fromRgb(Color_Celeste));

@@ -15,8 +15,20 @@ Q_DECLARE_METATYPE(std::optional<Tablas_Carga>)
 
 namespace {
 
-enum Clave { Centro, Votos_No, Votos_Si, Votos_Total, Porc_No, Porc_Si };
-enum Orden { Ascendente, Descendente };
+enum Clave
+{
+    Centro,
+    Votos_No,
+    Votos_Si,
+    Votos_Total,
+    Porc_No,
+    Porc_Si
+};
+enum Orden
+{
+    Ascendente,
+    Descendente
+};
 
 QList<QStringList> Filas(const TAdvStringGrid& grid)
 {
@@ -96,7 +108,8 @@ void Prueba_Clasificar::cifras_ordenadas_data()
     QTest::addColumn<int>("mesas");
     QTest::addColumn<int>("clave");
     QTest::addColumn<int>("orden");
-    const char* claves[] = {"", "Votos NO", "Votos SI", "Votos Total", "Porcentaje NO", "Porcentaje SI"};
+    const char* claves[] = {
+        "", "Votos NO", "Votos SI", "Votos Total", "Porcentaje NO", "Porcentaje SI"};
     for (int clave = Votos_No; clave <= Porc_Si; ++clave) {
         for (int orden : {Ascendente, Descendente}) {
             const char* sentido = orden == Ascendente ? "ascendente" : "descendente";
@@ -209,7 +222,8 @@ void Prueba_Clasificar::cancelar()
     QCOMPARE(Filas(grid), antes);
     QCOMPARE(Claves_Mesas(), claves);
     auto* barra = v.Control<TfcStatusBar>("Barra_Estado");
-    QCOMPARE((QStringList{barra->text(0), barra->text(1), barra->text(2)}), QStringList(3, QString()));
+    QCOMPARE((QStringList{barra->text(0), barra->text(1), barra->text(2)}),
+             QStringList(3, QString()));
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
     QCOMPARE(clave->ItemIndex(), int(Votos_Total));
     QCOMPARE(orden->ItemIndex(), int(Descendente));

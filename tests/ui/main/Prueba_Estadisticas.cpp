@@ -24,7 +24,9 @@ QStringList Columna(const TAdvStringGrid& grid, int col)
 QStringList En_Local(QStringList textos, const QLocale& local)
 {
     for (QString& texto : textos) {
-        texto.replace(u',', u'\x01').replace(u'.', local.decimalPoint()).replace(u'\x01', local.groupSeparator());
+        texto.replace(u',', u'\x01')
+            .replace(u'.', local.decimalPoint())
+            .replace(u'\x01', local.groupSeparator());
     }
     return textos;
 }
@@ -55,14 +57,17 @@ void Prueba_Estadisticas::cifras_data()
     QTest::addColumn<QStringList>("valores");
     QTest::addColumn<QStringList>("porcentajes");
 
-    const QStringList pequenas_valores{"Valor", "5", "8", "3,122", "1,869", "4,991", "4", "1", "", "5", "2", "1", "",
-                                       ""};
-    const QStringList pequenas_porcentajes{"Porcentaje %", "", "", "62.55 %", "37.45 %", "100.00 %", "80.00 %",
-                                           "20.00 %", "0.00 %", "62.50 %", "25.00 %", "12.50 %", "", ""};
-    const QStringList embebidas_valores{"Valor", "8,322", "12,258", "5,791,959", "3,983,658", "9,775,617", "6,743",
-                                        "1,563", "16", "9,654", "2,582", "22", "", ""};
-    const QStringList embebidas_porcentajes{"Porcentaje %", "", "", "59.25 %", "40.75 %", "100.00 %", "81.03 %",
-                                            "18.78 %", "0.19 %", "78.76 %", "21.06 %", "0.18 %", "", ""};
+    const QStringList pequenas_valores{"Valor", "5", "8", "3,122", "1,869", "4,991", "4",
+                                       "1",     "",  "5", "2",     "1",     "",      ""};
+    const QStringList pequenas_porcentajes{
+        "Porcentaje %", "",       "",        "62.55 %", "37.45 %", "100.00 %", "80.00 %",
+        "20.00 %",      "0.00 %", "62.50 %", "25.00 %", "12.50 %", "",         ""};
+    const QStringList embebidas_valores{"Valor",     "8,322", "12,258", "5,791,959", "3,983,658",
+                                        "9,775,617", "6,743", "1,563",  "16",        "9,654",
+                                        "2,582",     "22",    "",       ""};
+    const QStringList embebidas_porcentajes{
+        "Porcentaje %", "",       "",        "59.25 %", "40.75 %", "100.00 %", "81.03 %",
+        "18.78 %",      "0.19 %", "78.76 %", "21.06 %", "0.18 %",  "",         ""};
 
     const QLocale puntos(QLocale::English, QLocale::UnitedStates);
     const QLocale comas(QLocale::German, QLocale::Germany);
@@ -110,9 +115,11 @@ void Prueba_Estadisticas::contadores_en_cero()
     QVERIFY(v.Abrir());
     v.Pulsar("fcButtonGroup4fcShapeBtn6");
     const TAdvStringGrid& grid = v.Grid("AdvStringGrid2");
-    QCOMPARE(Columna(grid, 1), (QStringList{"Valor", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
-    QCOMPARE(Columna(grid, 2), (QStringList{"Porcentaje %", "", "", "0.00 %", "0.00 %", "100.00 %", "0.00 %", "0.00 %",
-                                            "0.00 %", "0.00 %", "0.00 %", "0.00 %", "", ""}));
+    QCOMPARE(Columna(grid, 1),
+             (QStringList{"Valor", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+    QCOMPARE(Columna(grid, 2),
+             (QStringList{"Porcentaje %", "", "", "0.00 %", "0.00 %", "100.00 %", "0.00 %",
+                          "0.00 %", "0.00 %", "0.00 %", "0.00 %", "0.00 %", "", ""}));
 }
 
 void Prueba_Estadisticas::disposicion()
@@ -122,17 +129,20 @@ void Prueba_Estadisticas::disposicion()
     v.Pulsar("fcButtonGroup4fcShapeBtn6");
     const TAdvStringGrid& grid = v.Grid("AdvStringGrid2");
 
-    QCOMPARE(Columna(grid, 0), (QStringList{"Rubro", "Centros:", "Mesas:", "Votos por el NO:", "Votos por el SI:",
-                                            "Votos Totales", "Centros donde ganó el NO", "Centros donde ganó el SI",
-                                            "Centros donde empataron", "Mesas donde ganó el NO",
-                                            "Mesas donde ganó el SI", "Mesas donde empataron", "", ""}));
-    QCOMPARE((QList<int>{grid.ColWidths(0), grid.ColWidths(1), grid.ColWidths(2)}), (QList<int>{140, 80, 90}));
+    QCOMPARE(Columna(grid, 0),
+             (QStringList{"Rubro", "Centros:", "Mesas:", "Votos por el NO:", "Votos por el SI:",
+                          "Votos Totales", "Centros donde ganó el NO", "Centros donde ganó el SI",
+                          "Centros donde empataron", "Mesas donde ganó el NO",
+                          "Mesas donde ganó el SI", "Mesas donde empataron", "", ""}));
+    QCOMPARE((QList<int>{grid.ColWidths(0), grid.ColWidths(1), grid.ColWidths(2)}),
+             (QList<int>{140, 80, 90}));
     QCOMPARE(grid.RowCount(), 14);
     QVERIFY(grid.DisplayOnly());
     for (int row = 0; row < grid.RowCount(); ++row) {
         QCOMPARE(grid.Alignment(0, row), Qt::AlignLeft);
         QCOMPARE(grid.Alignment(1, row), row <= 11 ? Qt::AlignRight : Qt::AlignLeft);
-        QCOMPARE(grid.Alignment(2, row), row == 0 || (row >= 3 && row <= 11) ? Qt::AlignRight : Qt::AlignLeft);
+        QCOMPARE(grid.Alignment(2, row),
+                 row == 0 || (row >= 3 && row <= 11) ? Qt::AlignRight : Qt::AlignLeft);
     }
     QCOMPARE(v.Control("Panel_Totales")->geometry(), QRect(178, 42, 335, 380));
     QCOMPARE(v.Control("fcShapeBtn8")->size(), QSize(113, 25));

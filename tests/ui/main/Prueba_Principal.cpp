@@ -28,7 +28,10 @@ const QColor Negro{0x00, 0x00, 0x00};
 class Grabador_Estado final : public QObject
 {
 public:
-    explicit Grabador_Estado(TfcStatusBar& barra) : barra_(barra) { barra_.installEventFilter(this); }
+    explicit Grabador_Estado(TfcStatusBar& barra) : barra_(barra)
+    {
+        barra_.installEventFilter(this);
+    }
     ~Grabador_Estado() override { barra_.removeEventFilter(this); }
 
     const QStringList& Textos() const { return textos_; }
@@ -100,9 +103,12 @@ void Prueba_Principal::ventana()
     QCOMPARE(v.Control("Barra_Estado")->height(), 17);
 
     const std::pair<const char*, QRect> botones[] = {
-        {"fcButtonGroup4fcShapeBtn4", {0, 0, 124, 26}},   {"fcButtonGroup4fcShapeBtn6", {128, 0, 123, 26}},
-        {"fcButtonGroup4fcShapeBtn7", {255, 0, 123, 26}}, {"fcButtonGroup4fcShapeBtn8", {382, 0, 123, 26}},
-        {"fcButtonGroup4fcShapeBtn9", {509, 0, 123, 26}}, {"fcButtonGroup4fcShapeBtn5", {636, 0, 123, 26}},
+        {"fcButtonGroup4fcShapeBtn4", {0, 0, 124, 26}},
+        {"fcButtonGroup4fcShapeBtn6", {128, 0, 123, 26}},
+        {"fcButtonGroup4fcShapeBtn7", {255, 0, 123, 26}},
+        {"fcButtonGroup4fcShapeBtn8", {382, 0, 123, 26}},
+        {"fcButtonGroup4fcShapeBtn9", {509, 0, 123, 26}},
+        {"fcButtonGroup4fcShapeBtn5", {636, 0, 123, 26}},
     };
     for (const auto& [nombre, sitio] : botones) {
         QCOMPARE(v.Control(nombre)->geometry(), sitio);
@@ -142,10 +148,11 @@ void Prueba_Principal::arranque()
     QVERIFY(!grid.Cells(2, 2).isEmpty() && grid.Cells(2, 2) != Repite_Nombre);
 
     // Row 5: the second mesa of centre 30; row 6: centre 31's only mesa.
-    QCOMPARE(Fila(grid, 5).mid(0, 9),
-             (QStringList{"4", Repite_Numero, Repite_Nombre, "2", "197", "220", "417", "47.24", "52.76"}));
-    QCOMPARE(Fila(grid, 6), (QStringList{"5", "31", "CENTRO AMBULATORIO URBANO", "1", "246", "275", "521",
-                                         "47.22", "52.78", "DTTO. CAPITAL", "LIBERTADOR", "LA PASTORA"}));
+    QCOMPARE(Fila(grid, 5).mid(0, 9), (QStringList{"4", Repite_Numero, Repite_Nombre, "2", "197",
+                                                   "220", "417", "47.24", "52.76"}));
+    QCOMPARE(Fila(grid, 6),
+             (QStringList{"5", "31", "CENTRO AMBULATORIO URBANO", "1", "246", "275", "521", "47.22",
+                          "52.78", "DTTO. CAPITAL", "LIBERTADOR", "LA PASTORA"}));
     const QColor colores[] = {grid.FontColor(4, 6), grid.FontColor(5, 6), grid.FontColor(7, 6),
                               grid.FontColor(8, 6)};
     QCOMPARE(colores[0], Negro);
@@ -159,17 +166,19 @@ void Prueba_Principal::arranque()
 
     // The header as laid out once.
     // Every cell of a merged block reads as its base cell.
-    QCOMPARE(Fila(grid, 0), (QStringList{"", "Num\rcentro", "\rNombre Centro de Votación", "Num\rmesa", "Votos",
-                                         "Votos", "Votos", "Porcentajes", "Porcentajes", "Ubicación Geográfica",
-                                         "Ubicación Geográfica", "Ubicación Geográfica"}));
-    QCOMPARE(Fila(grid, 1).mid(4), (QStringList{"No", "Si", "Total", "% No", "% Si", "Estado", "Municipio",
-                                                "Parroquia"}));
+    QCOMPARE(Fila(grid, 0),
+             (QStringList{"", "Num\rcentro", "\rNombre Centro de Votación", "Num\rmesa", "Votos",
+                          "Votos", "Votos", "Porcentajes", "Porcentajes", "Ubicación Geográfica",
+                          "Ubicación Geográfica", "Ubicación Geográfica"}));
+    QCOMPARE(Fila(grid, 1).mid(4), (QStringList{"No", "Si", "Total", "% No", "% Si", "Estado",
+                                                "Municipio", "Parroquia"}));
     QCOMPARE(grid.CellSpanX(4, 0), 3);
     QCOMPARE(grid.CellSpanY(2, 0), 2);
     QCOMPARE(grid.ColWidths(2), 300);
 
     auto* barra = v.Control<TfcStatusBar>("Barra_Estado");
-    QCOMPARE((QStringList{barra->text(0), barra->text(1), barra->text(2)}), QStringList(3, QString()));
+    QCOMPARE((QStringList{barra->text(0), barra->text(1), barra->text(2)}),
+             QStringList(3, QString()));
     QVERIFY(!v.Control("Panel_Wait")->isVisible());
     QCOMPARE(v.Pagina(), v.Control("Tab_Principal"));
 }
@@ -233,19 +242,26 @@ void Prueba_Principal::textos_de_progreso_data()
     QTest::addColumn<QStringList>("textos");
 
     QTest::newRow("tablas pequenas")
-        << std::optional(Tablas_Pequenas())
-        << QStringList{"0:Terminado le lectura de mesas: 5", "0:", "2:Recuperando Mesa 0 de 8", "0:8/8", "0:",
-                       "2:"};
+        << std::optional(Tablas_Pequenas()) << QStringList{"0:Terminado le lectura de mesas: 5",
+                                                           "0:",
+                                                           "2:Recuperando Mesa 0 de 8",
+                                                           "0:8/8",
+                                                           "0:",
+                                                           "2:"};
 
     QStringList embebidas;
     for (int i = 1000; i <= 8000; i += 1000) {
         embebidas << QStringLiteral("2:Leyendo Mesa %1 de 8322").arg(i);
     }
-    embebidas << "0:Terminado le lectura de mesas: 8322" << "0:" << "2:";
+    embebidas << "0:Terminado le lectura de mesas: 8322"
+              << "0:"
+              << "2:";
     for (int i = 0; i <= 12000; i += 1000) {
         embebidas << QStringLiteral("2:Recuperando Mesa %1 de 12258").arg(i);
     }
-    embebidas << "0:12258/12258" << "0:" << "2:";
+    embebidas << "0:12258/12258"
+              << "0:"
+              << "2:";
     QTest::newRow("tablas embebidas") << std::optional<Tablas_Carga>() << embebidas;
 }
 
@@ -314,7 +330,8 @@ void Prueba_Principal::cierre_durante_el_llenado()
     QVERIFY(!cerrada);
 
     QVERIFY(!v.Form().isVisible());
-    QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() && !Datos().Mesas_Cargadas());
+    QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() &&
+            !Datos().Mesas_Cargadas());
     // Every row was written, in the order of the sort by NO votes.
     const TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
     QCOMPARE(grid.Cells(0, 9), QStringLiteral("8"));
@@ -404,7 +421,8 @@ void Prueba_Principal::error_de_carga_data()
     QTest::addColumn<int>("fila");
     QTest::addColumn<int>("campo");
     for (const Tablas_Rotas& caso : Casos_Tablas_Rotas()) {
-        QTest::newRow(caso.nombre) << caso.tablas << QString::fromLatin1(caso.tabla) << caso.fila << caso.campo;
+        QTest::newRow(caso.nombre)
+            << caso.tablas << QString::fromLatin1(caso.tabla) << caso.fila << caso.campo;
     }
 }
 
@@ -432,10 +450,12 @@ void Prueba_Principal::error_de_carga()
     QVERIFY2(mensaje.contains(QStringLiteral("fila %1 ").arg(fila)), qPrintable(mensaje));
     QVERIFY2(mensaje.contains(QStringLiteral("campo %1.").arg(campo)), qPrintable(mensaje));
 
-    QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() && !Datos().Mesas_Cargadas());
+    QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() &&
+            !Datos().Mesas_Cargadas());
     QVERIFY(!v.Control("Panel_Wait")->isVisible());
     auto* barra = v.Control<TfcStatusBar>("Barra_Estado");
-    QCOMPARE((QStringList{barra->text(0), barra->text(1), barra->text(2)}), QStringList(3, QString()));
+    QCOMPARE((QStringList{barra->text(0), barra->text(1), barra->text(2)}),
+             QStringList(3, QString()));
     v.Pulsar("fcButtonGroup4fcShapeBtn6");
     QCOMPARE(v.Pagina(), v.Control("Tab_Principal"));
     v.Pulsar("fcButtonGroup4fcShapeBtn9");
@@ -465,7 +485,8 @@ void Prueba_Principal::cerrar_libera_las_listas()
     });
     QCOMPARE(salida, 0);
     QVERIFY(!v.Form().isVisible());
-    QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() && !Datos().Mesas_Cargadas());
+    QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() &&
+            !Datos().Mesas_Cargadas());
 }
 
 QTEST_MAIN(Prueba_Principal)

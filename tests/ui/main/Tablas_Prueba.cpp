@@ -54,14 +54,20 @@ constexpr std::array Geografica_Codigo_Texto{
 };
 
 const std::array Rotas{
-    Tablas_Rotas{"voto NO no numerico", {Geografica, Centros, Mesas_Voto_No_Numerico},
-                 "Tabla_Mesas", 2, 2},
-    Tablas_Rotas{"par de votos incompleto", {Geografica, Centros, Mesas_Par_Incompleto},
-                 "Tabla_Mesas", 3, 5},
-    Tablas_Rotas{"numero de centro vacio", {Geografica, Centros_Numero_Vacio, Mesas},
-                 "Tabla_Centros", 2, 1},
-    Tablas_Rotas{"codigo de municipio en letras", {Geografica_Codigo_Texto, Centros, Mesas},
-                 "Tabla_Geografica", 2, 3},
+    Tablas_Rotas{
+        "voto NO no numerico", {Geografica, Centros, Mesas_Voto_No_Numerico}, "Tabla_Mesas", 2, 2},
+    Tablas_Rotas{"par de votos incompleto",
+                 {Geografica, Centros, Mesas_Par_Incompleto},
+                 "Tabla_Mesas",
+                 3,
+                 5},
+    Tablas_Rotas{
+        "numero de centro vacio", {Geografica, Centros_Numero_Vacio, Mesas}, "Tabla_Centros", 2, 1},
+    Tablas_Rotas{"codigo de municipio en letras",
+                 {Geografica_Codigo_Texto, Centros, Mesas},
+                 "Tabla_Geografica",
+                 2,
+                 3},
 };
 
 } // namespace
