@@ -2,6 +2,7 @@
 // captura [folder]  (default ./screenshots).
 
 #include "TfcShapeBtn.h"
+#include "Unidad_99.h"
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
 
@@ -37,10 +38,12 @@ public:
     {
     }
 
-    void Guardar(const QString& nombre)
+    void Guardar(const QString& nombre) { Guardar(ventana_, nombre); }
+
+    void Guardar(QWidget& ventana, const QString& nombre)
     {
         const QString ruta = QDir(carpeta_).filePath(nombre + QStringLiteral(".png"));
-        if (ventana_.grab().save(ruta)) {
+        if (ventana.grab().save(ruta)) {
             QTextStream(stdout) << ruta << '\n';
         } else {
             QTextStream(stderr) << "cannot write " << ruta << '\n';
@@ -58,6 +61,22 @@ public:
         }
         b->click();
         QCoreApplication::processEvents();
+    }
+
+    // Presses a button that opens a modal window, saves that window once it is up and closes it.
+    void Pulsar_Modal(const char* boton, const QString& nombre)
+    {
+        QTimer sondeo;
+        sondeo.setInterval(20);
+        QObject::connect(&sondeo, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                sondeo.stop();
+                Guardar(*modal, nombre);
+                modal->close();
+            }
+        });
+        sondeo.start();
+        Pulsar(boton);
     }
 
     bool Fallos() const { return fallos_; }
@@ -93,7 +112,8 @@ int main(int argc, char* argv[])
     auto* espera = Form1->findChild<QWidget*>(QStringLiteral("Panel_Wait"));
     auto* animacion = Form1->findChild<QTimer*>(QStringLiteral("Timer1"));
     QCoreApplication::processEvents();
-    if (!Esperar([&] { return !espera->isVisible() && !animacion->isActive(); })) {
+    // Seen from here the start sequence is one step: once the mesas are loaded it is over.
+    if (!Esperar([&] { return Datos().Mesas_Cargadas() && !espera->isVisible(); })) {
         QTextStream(stderr) << "the start sequence did not end\n";
         return 1;
     }
@@ -118,6 +138,9 @@ int main(int argc, char* argv[])
     Esperar([&] { return !animacion->isActive(); });
     captura.Guardar(QStringLiteral("06_acerca"));
     captura.Pulsar("fcShapeBtn3");
+
+    captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn7", QStringLiteral("07_detalles"));
+    captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn8", QStringLiteral("08_busqueda"));
 
     const bool fallos = captura.Fallos();
     Form1->close();
