@@ -84,6 +84,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     Label1 = new QLabel(QStringLiteral("Buscar Mesas con:"), Panel_Busqueda);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(10, 40);
+    Label1->adjustSize();
 
     Edit1 = new QLineEdit(Panel_Busqueda);
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -7,11 +7,13 @@
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), grupo_(new QButtonGroup(this))
 {
+    // Tight margins: the search page gives each group only 110 pixels of width.
     auto* columna = new QVBoxLayout(this);
-    columna->setContentsMargins(6, 0, 4, 2);
+    columna->setContentsMargins(3, 0, 0, 2);
     columna->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i], this);
+        item->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
         grupo_->addButton(item, i);
         columna->addWidget(item);
     }
