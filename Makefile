@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test data clean
+.PHONY: all deps configure build run test data clean test-sanitize fuzz test-valgrind
 
 all: build
 
@@ -24,3 +24,50 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Hardening. The whole suite under AddressSanitizer (with leak detection) and
+# UndefinedBehaviorSanitizer, stopping at the first report.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESULTADOS_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer targets, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer,
+# each run FUZZ_SECONDS from its committed seeds. New inputs and crashes stay in the build dir.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= cargador numeros quitar_prefijo descifrar
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DRESULTADOS_FUZZ=ON -DRESULTADOS_SANITIZE=ON -DRESULTADOS_WERROR=OFF \
+		-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes; \
+		echo "== fuzz_$$t, $(FUZZ_SECONDS) s"; \
+		$(SANITIZER_ENV) $(FUZZ_BUILD)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+			-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- \
+			$$(test -f fuzz/$$t.dict && echo -dict=fuzz/$$t.dict) \
+			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
+# Memcheck over the data-core tests; definite leaks and memory errors fail.
+HARDENING_BUILD ?= build-hardening
+VALGRIND_DIRS   ?= tests/model tests/data
+
+test-valgrind: deps
+	cmake -S . -B $(HARDENING_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(HARDENING_BUILD) -j $(JOBS)
+	@for d in $(VALGRIND_DIRS); do \
+		test -d $(HARDENING_BUILD)/$$d || continue; \
+		printf '%s\n' "MemoryCheckCommand: $$(command -v valgrind)" \
+			'MemoryCheckCommandOptions: --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=1' \
+			> $(HARDENING_BUILD)/$$d/DartConfiguration.tcl; \
+		(cd $(HARDENING_BUILD)/$$d && ctest -T memcheck --output-on-failure -j $(JOBS)) || exit 1; \
+	done
