@@ -5,9 +5,9 @@
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
+#include "Texto_1252.h"
 #include "TfcLabel.h"
 #include "TfcTreeView.h"
-#include "Texto_1252.h"
 #include "Unidad_99.h"
 
 #include <QVBoxLayout>
@@ -89,8 +89,7 @@ void TForma_Detalles::fcTreeView1Change(QTreeWidgetItem* Node)
         return;
     }
     const int nivel = TfcTreeView::Level(Node);
-    const QString nombre =
-        Texto_Desde_1252(Quitar_Prefijo(Texto_A_1252(TfcTreeView::Text(Node))));
+    const QString nombre = Texto_Desde_1252(Quitar_Prefijo(Texto_A_1252(TfcTreeView::Text(Node))));
     int estado = 0;
     int municipio = 0;
     int parroquia = 0;

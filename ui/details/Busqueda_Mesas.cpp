@@ -10,9 +10,9 @@
 #include "TRadioGroup.h"
 #include "TStaticText.h"
 #include "TTabSheet.h"
+#include "Texto_1252.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
-#include "Texto_1252.h"
 #include "Unidad_99.h"
 
 #include <QLabel>
@@ -24,8 +24,17 @@
 
 namespace {
 
-enum Clase_Busqueda { Por_Votos = 0, Por_Porcentaje = 1, Por_Porcentaje_Entero = 2 };
-enum Lado_Busqueda { Lado_No = 0, Lado_Si = 1 };
+enum Clase_Busqueda
+{
+    Por_Votos = 0,
+    Por_Porcentaje = 1,
+    Por_Porcentaje_Entero = 2
+};
+enum Lado_Busqueda
+{
+    Lado_No = 0,
+    Lado_Si = 1
+};
 
 // The typed number, converted once, and what it is compared with.
 struct Criterio
@@ -90,10 +99,10 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(10, 56, 110, 21);
 
-    RadioGroup2 = new TRadioGroup(
-        QString(),
-        {QStringLiteral("Votos"), QStringLiteral("% con decimales"), QStringLiteral("% sin decimales")},
-        Panel_Busqueda);
+    RadioGroup2 = new TRadioGroup(QString(),
+                                  {QStringLiteral("Votos"), QStringLiteral("% con decimales"),
+                                   QStringLiteral("% sin decimales")},
+                                  Panel_Busqueda);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(10, 80, 110, 73);
     RadioGroup2->setItemIndex(Por_Votos);
@@ -105,8 +114,8 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     RadioGroup1->setGeometry(10, 156, 110, 50);
     RadioGroup1->setItemIndex(Lado_No);
 
-    fcShapeBtn1 = Crear_Boton(QStringLiteral("fcShapeBtn1"), QStringLiteral("Buscar Ahora"),
-                              Panel_Busqueda);
+    fcShapeBtn1 =
+        Crear_Boton(QStringLiteral("fcShapeBtn1"), QStringLiteral("Buscar Ahora"), Panel_Busqueda);
     fcShapeBtn1->setGeometry(10, 216, 110, 25);
     fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_FileDialogContentsView), 16);
     connect(fcShapeBtn1, &TfcShapeBtn::clicked, this, &TForma_Detalles::fcShapeBtn1Click);
@@ -141,8 +150,8 @@ void TForma_Detalles::fcShapeBtn1Click()
             return;
         }
     }
-    const QString lado = RadioGroup1->ItemIndex() == Lado_Si ? QStringLiteral("SI")
-                                                             : QStringLiteral("NO");
+    const QString lado =
+        RadioGroup1->ItemIndex() == Lado_Si ? QStringLiteral("SI") : QStringLiteral("NO");
     Titulo_001->setText(QStringLiteral("Mesas con ") + texto + unidad + QStringLiteral(" por el ") +
                         lado);
     Buscar_Mesas();

@@ -13,8 +13,7 @@ namespace {
 constexpr int Centesimas_Maximas = 9930; // the gauge never shows more than 99.30 % NO
 constexpr int Umbral_Borde_Rojo = 9708;  // above it the NO rim turns red
 
-TPanel* Crear_Barra_Texto(const QString& nombre, const QString& caption, QRgb fondo,
-                          QWidget* padre)
+TPanel* Crear_Barra_Texto(const QString& nombre, const QString& caption, QRgb fondo, QWidget* padre)
 {
     auto* barra = new TPanel(padre);
     barra->setObjectName(nombre);

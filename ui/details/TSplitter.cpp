@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TSplitter::TSplitter(QWidget* control, int ancho, QWidget* parent) : QWidget(parent), control_(control)
+TSplitter::TSplitter(QWidget* control, int ancho, QWidget* parent)
+    : QWidget(parent), control_(control)
 {
     setFixedWidth(ancho);
     setCursor(Qt::SizeHorCursor);

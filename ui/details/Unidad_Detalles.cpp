@@ -164,8 +164,8 @@ void TForma_Detalles::Crear_Barra_Inferior()
                                 QStringLiteral("Ocultar Panel Izquierdo"), fcButtonGroup1);
     Boton_Ocultar->setFixedSize(189, 32);
     Boton_Ocultar->setPicture(style()->standardIcon(QStyle::SP_ArrowLeft), 16);
-    Boton_Cerrar = Crear_Boton(QStringLiteral("Boton_Cerrar"), QStringLiteral("Cerrar"),
-                               fcButtonGroup1);
+    Boton_Cerrar =
+        Crear_Boton(QStringLiteral("Boton_Cerrar"), QStringLiteral("Cerrar"), fcButtonGroup1);
     Boton_Cerrar->setFixedSize(188, 32);
     Boton_Cerrar->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
     fcButtonGroup1->addButton(Boton_Ocultar);

@@ -1,9 +1,9 @@
 #include "Programa_Prueba.h"
 
 #include "GridCells.h"
+#include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
-#include "TfcLabel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -72,7 +72,8 @@ void Programa_Prueba::Ordenar_Por(const QString& clave, bool descendente)
 {
     QTest::mouseClick(form_->findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn4")),
                       Qt::LeftButton);
-    const QString orden = descendente ? QStringLiteral("Descendente") : QStringLiteral("Ascendente");
+    const QString orden =
+        descendente ? QStringLiteral("Descendente") : QStringLiteral("Ascendente");
     for (QRadioButton* item : form_->findChildren<QRadioButton*>()) {
         if (item->text() == clave || item->text() == orden) {
             item->setChecked(true);

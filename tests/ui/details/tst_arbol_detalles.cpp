@@ -65,7 +65,8 @@ void Arrastrar(QWidget& divisor, int dx)
 {
     const QPointF dentro(2, 10);
     const QPointF global = divisor.mapToGlobal(dentro);
-    QMouseEvent pulsar(QEvent::MouseButtonPress, dentro, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent pulsar(QEvent::MouseButtonPress, dentro, global, Qt::LeftButton, Qt::LeftButton,
+                       {});
     QApplication::sendEvent(&divisor, &pulsar);
     QMouseEvent mover(QEvent::MouseMove, dentro + QPointF(dx, 0), global + QPointF(dx, 0),
                       Qt::NoButton, Qt::LeftButton, {});
@@ -151,20 +152,23 @@ private slots:
         QTest::newRow("state 12") << QList<int>{12} << QStringLiteral("Estado MERIDA")
                                   << (QStringList{Cr + QStringLiteral("Municipios")} + entidad)
                                   << QList<int>{150, 50} << 23;
-        QTest::newRow("municipality") << QList<int>{12, 15} << QStringLiteral("Municipio PUEBLO LLANO")
-                                      << (QStringList{Cr + QStringLiteral("Parroquias")} + entidad)
-                                      << QList<int>{150, 50} << -1;
+        QTest::newRow("municipality")
+            << QList<int>{12, 15} << QStringLiteral("Municipio PUEBLO LLANO")
+            << (QStringList{Cr + QStringLiteral("Parroquias")} + entidad) << QList<int>{150, 50}
+            << -1;
         QTest::newRow("parish") << QList<int>{12, 15, 1} << QStringLiteral("Parroquia PUEBLO LLANO")
-                                << (QStringList{centros_votacion} + mesa) << QList<int>{300, 0} << 7;
+                                << (QStringList{centros_votacion} + mesa) << QList<int>{300, 0}
+                                << 7;
         QTest::newRow("abroad") << QList<int>{99} << QStringLiteral("EMBAJADAS")
                                 << (QStringList{Cr + QStringLiteral("Países")} + entidad)
                                 << QList<int>{150, 50} << 62;
-        QTest::newRow("country abroad") << QList<int>{99, 11} << QStringLiteral("Embajada de BRASIL")
-                                        << (QStringList{Cr + QStringLiteral("Entidades")} + entidad)
-                                        << QList<int>{150, 50} << -1;
-        QTest::newRow("city abroad") << QList<int>{99, 11, 4} << QStringLiteral("RIO DE JANEIRO")
-                                     << (QStringList{centros_votacion} + mesa)
-                                     << QList<int>{300, 0} << -1;
+        QTest::newRow("country abroad")
+            << QList<int>{99, 11} << QStringLiteral("Embajada de BRASIL")
+            << (QStringList{Cr + QStringLiteral("Entidades")} + entidad) << QList<int>{150, 50}
+            << -1;
+        QTest::newRow("city abroad")
+            << QList<int>{99, 11, 4} << QStringLiteral("RIO DE JANEIRO")
+            << (QStringList{centros_votacion} + mesa) << QList<int>{300, 0} << -1;
     }
 
     void titulo_y_encabezado()
@@ -180,7 +184,8 @@ private slots:
             Bajar(Arbol(ventana), codigos);
             TAdvStringGrid& grid = Grid(ventana);
             QCOMPARE(Titulo(ventana), titulo);
-            QCOMPARE((QStringList{grid.Cells(1, 0), grid.Cells(2, 0), grid.Cells(3, 0)}), encabezado);
+            QCOMPARE((QStringList{grid.Cells(1, 0), grid.Cells(2, 0), grid.Cells(3, 0)}),
+                     encabezado);
             QCOMPARE((QList<int>{grid.ColWidths(1), grid.ColWidths(2)}), anchos);
             QCOMPARE(grid.Row(), 2);
             if (filas >= 0) {
@@ -198,8 +203,9 @@ private slots:
         QVERIFY(programa.Con_Detalles(1, [&](TForma_Detalles& ventana) {
             Bajar(Arbol(ventana), {});
             TAdvStringGrid& grid = Grid(ventana);
-            QCOMPARE(Fila(grid, 2), (QStringList{"1", "DTTO. CAPITAL", "541", "886", "515.598",
-                                                 "403.477", "919.075", "56,10", "43,90", "100,00"}));
+            QCOMPARE(Fila(grid, 2),
+                     (QStringList{"1", "DTTO. CAPITAL", "541", "886", "515.598", "403.477",
+                                  "919.075", "56,10", "43,90", "100,00"}));
             QCOMPARE(grid.FontColor(4, 2), Rojo);
             QCOMPARE(grid.FontColor(5, 2), QColor(Qt::black));
             QCOMPARE(grid.FontColor(7, 2), Rojo);
@@ -231,7 +237,8 @@ private slots:
             QCOMPARE(nombres[2], QStringLiteral("UNIDAD EDUCATIVA MUTUS"));
             QCOMPARE(Columna(grid, 3), (QStringList{"01", "02", "01", "02", "01", "02", "01"}));
             QCOMPARE(Columna(grid, 2).join(QString()), QString());
-            QCOMPARE(Fila(grid, 2).mid(4), (QStringList{"912", "514", "1.426", "63,96", "36,04", "100,00"}));
+            QCOMPARE(Fila(grid, 2).mid(4),
+                     (QStringList{"912", "514", "1.426", "63,96", "36,04", "100,00"}));
         }));
     }
 
@@ -344,7 +351,8 @@ private slots:
             QVERIFY(Panel_Izquierdo_Oculto);
         }));
         // Closed: the tree and the grid keep their contents.
-        QCOMPARE(Arbol(programa.Detalles()).Selected()->text(0), QStringLiteral("15-MP. PUEBLO LLANO"));
+        QCOMPARE(Arbol(programa.Detalles()).Selected()->text(0),
+                 QStringLiteral("15-MP. PUEBLO LLANO"));
         QVERIFY(!Grid(programa.Detalles()).Cells(1, 2).isEmpty());
 
         QVERIFY(programa.Con_Detalles(2, [&](TForma_Detalles& ventana) {
@@ -401,8 +409,9 @@ private slots:
                 }
             });
         });
-        QTest::mouseClick(programa.Form().findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn7")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            programa.Form().findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn7")),
+            Qt::LeftButton);
         QVERIFY(abierta);
         QVERIFY(!programa.Detalles().isVisible());
         QVERIFY(programa.Form().isVisible());

@@ -28,8 +28,8 @@ void Buscar(TForma_Detalles& ventana, const QString& texto, int clase, int lado)
     auto* edit = Control<QLineEdit>(ventana, "Edit1");
     edit->clear();
     QTest::keyClicks(edit, texto);
-    QTest::mouseClick(Control<TRadioGroup>(ventana, "RadioGroup2")->Item(clase), Qt::LeftButton,
-                      {}, QPoint(6, 6));
+    QTest::mouseClick(Control<TRadioGroup>(ventana, "RadioGroup2")->Item(clase), Qt::LeftButton, {},
+                      QPoint(6, 6));
     QTest::mouseClick(Control<TRadioGroup>(ventana, "RadioGroup1")->Item(lado), Qt::LeftButton, {},
                       QPoint(6, 6));
     QTest::mouseClick(Control<TfcShapeBtn>(ventana, "fcShapeBtn1"), Qt::LeftButton);
@@ -45,8 +45,17 @@ bool Torta_Visible(TForma_Detalles& ventana)
     return Control<TPanel>(ventana, "Panel_Torta")->isVisible();
 }
 
-enum Clase { Votos = 0, Con_Decimales = 1, Sin_Decimales = 2 };
-enum Lado { No = 0, Si = 1 };
+enum Clase
+{
+    Votos = 0,
+    Con_Decimales = 1,
+    Sin_Decimales = 2
+};
+enum Lado
+{
+    No = 0,
+    Si = 1
+};
 
 } // namespace
 
@@ -70,24 +79,28 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<int>("aciertos");
-        QTest::addColumn<QStringList>("primera"); // first columns of the first hit; empty: not checked
+        QTest::addColumn<QStringList>(
+            "primera"); // first columns of the first hit; empty: not checked
 
         QTest::newRow("0 SI votes")
-            << int(Votos) << int(Si) << "0" << "Mesas con 0 votos por el SI" << 24
-            << QStringList{"1", "ESC BAS UNIT TIZNAO", "01", "56", "", "56", "100,00", "0,00",
-                           "100,00", "BARINAS"};
-        QTest::newRow("0 NO votes") << int(Votos) << int(No) << "0" << "Mesas con 0 votos por el NO"
-                                    << 0 << QStringList{};
+            << int(Votos) << int(Si) << "0"
+            << "Mesas con 0 votos por el SI" << 24 << QStringList{"1",      "ESC BAS UNIT TIZNAO",
+                                                                  "01",     "56",
+                                                                  "",       "56",
+                                                                  "100,00", "0,00",
+                                                                  "100,00", "BARINAS"};
+        QTest::newRow("0 NO votes") << int(Votos) << int(No) << "0"
+                                    << "Mesas con 0 votos por el NO" << 0 << QStringList{};
         QTest::newRow("100 NO votes") << int(Votos) << int(No) << "100"
                                       << "Mesas con 100 votos por el NO" << 16 << QStringList{};
         QTest::newRow("100 SI votes") << int(Votos) << int(Si) << "100"
                                       << "Mesas con 100 votos por el SI" << 28 << QStringList{};
-        QTest::newRow("100 NO votes in hexadecimal") << int(Votos) << int(No) << "$64"
-                                                     << "Mesas con $64 votos por el NO" << 16
-                                                     << QStringList{};
-        QTest::newRow("100 NO votes after spaces") << int(Votos) << int(No) << "  100"
-                                                   << "Mesas con   100 votos por el NO" << 16
-                                                   << QStringList{};
+        QTest::newRow("100 NO votes in hexadecimal")
+            << int(Votos) << int(No) << "$64"
+            << "Mesas con $64 votos por el NO" << 16 << QStringList{};
+        QTest::newRow("100 NO votes after spaces")
+            << int(Votos) << int(No) << "  100"
+            << "Mesas con   100 votos por el NO" << 16 << QStringList{};
         QTest::newRow("negative votes") << int(Votos) << int(No) << "-5"
                                         << "Mesas con -5 votos por el NO" << 0 << QStringList{};
         QTest::newRow("50 % NO") << int(Con_Decimales) << int(No) << "50"
@@ -161,7 +174,8 @@ private slots:
                 QCOMPARE(grid.Alignment(col, 2), alineaciones[col]);
             }
             QVERIFY(Torta_Visible(ventana));
-            QCOMPARE(Control<TPanel>(ventana, "Panel_No")->Caption(), QStringLiteral("NO 100,00 %"));
+            QCOMPARE(Control<TPanel>(ventana, "Panel_No")->Caption(),
+                     QStringLiteral("NO 100,00 %"));
             QCOMPARE(Control<TPanel>(ventana, "Panel_Si")->Caption(), QStringLiteral("SI 0,00 %"));
             auto* grafico = Control<TVrPieGraph>(ventana, "VrPieGraph1");
             QCOMPARE(grafico->Value(), 9930);

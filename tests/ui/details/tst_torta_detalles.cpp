@@ -30,7 +30,8 @@ QString Torta(TForma_Detalles& ventana)
     return QStringLiteral("%1 %2 %3 [%4] [%5]")
         .arg(panel->isVisible() ? QStringLiteral("visible") : QStringLiteral("oculto"))
         .arg(grafico->Value())
-        .arg(grafico->UsedShadowColor() == Rojo ? QStringLiteral("rojo") : QStringLiteral("granate"))
+        .arg(grafico->UsedShadowColor() == Rojo ? QStringLiteral("rojo")
+                                                : QStringLiteral("granate"))
         .arg(Control<TPanel>(ventana, "Panel_No")->Caption(),
              Control<TPanel>(ventana, "Panel_Si")->Caption());
 }
@@ -98,8 +99,10 @@ private slots:
             << 4 << QStringLiteral("visible 9709 rojo [NO 97,09 %] [SI 2,91 %]");
         QTest::newRow("100,00 NO: capped")
             << 5 << QStringLiteral("visible 9930 rojo [NO 100,00 %] [SI 0,00 %]");
-        QTest::newRow("tie") << 6 << QStringLiteral("visible 5000 granate [NO 50,00 %] [SI 50,00 %]");
-        QTest::newRow("no votes") << 7 << QStringLiteral("visible 1 granate [NO 0,00 %] [SI 0,00 %]");
+        QTest::newRow("tie") << 6
+                             << QStringLiteral("visible 5000 granate [NO 50,00 %] [SI 50,00 %]");
+        QTest::newRow("no votes") << 7
+                                  << QStringLiteral("visible 1 granate [NO 0,00 %] [SI 0,00 %]");
         QTest::newRow("first empty end row")
             << 8 << QStringLiteral("oculto 1 granate [NO 0,00 %] [SI 100,00 %]");
         QTest::newRow("second empty end row")
@@ -173,7 +176,8 @@ private slots:
             TfcTreeView& arbol = Arbol(ventana);
             Elegir(arbol, Nodo(arbol, {3, 1}));
             TAdvStringGrid& grid = Grid(ventana);
-            QCOMPARE(Fila(grid, 3), (QStringList{"2", "GUACHARA", "1", "1", "", "", "", "", "", ""}));
+            QCOMPARE(Fila(grid, 3),
+                     (QStringList{"2", "GUACHARA", "1", "1", "", "", "", "", "", ""}));
             QVERIFY(!grid.cells().fontColor(7, 3) && !grid.cells().fontColor(8, 3));
             Pulsar_Celda(grid, 1, 3);
             QVERIFY(Torta(ventana).startsWith(QStringLiteral("oculto")));
@@ -197,16 +201,18 @@ private slots:
             Elegir(arbol, Nodo(arbol, {3, 1, 1}));
             TAdvStringGrid& grid = Grid(ventana);
             const QString ditto = QStringLiteral("          ' '    ' '    ' '");
-            QCOMPARE(Columna(grid, 1), (QStringList{"ESCUELA BORDES", ditto, ditto, ditto, ditto, ditto}));
+            QCOMPARE(Columna(grid, 1),
+                     (QStringList{"ESCUELA BORDES", ditto, ditto, ditto, ditto, ditto}));
             QCOMPARE(Fila(grid, 2), (QStringList{"1", "ESCUELA BORDES", "", "01", "", "5", "5",
                                                  "0,00", "100,00", "100,00"}));
-            QCOMPARE(Fila(grid, 3).mid(3), (QStringList{"02", "9.708", "292", "10.000", "97,08",
-                                                        "2,92", "100,00"}));
+            QCOMPARE(Fila(grid, 3).mid(3),
+                     (QStringList{"02", "9.708", "292", "10.000", "97,08", "2,92", "100,00"}));
             QCOMPARE(Fila(grid, 5).mid(4), (QStringList{"7", "", "7", "100,00", "0,00", "100,00"}));
             const auto colores = [&grid](int row) {
                 QStringList c;
                 for (int col : {4, 5, 7, 8}) {
-                    c << (grid.FontColor(col, row) == Rojo ? QStringLiteral("R") : QStringLiteral("n"));
+                    c << (grid.FontColor(col, row) == Rojo ? QStringLiteral("R")
+                                                           : QStringLiteral("n"));
                 }
                 return c.join(QString());
             };
@@ -230,8 +236,9 @@ private slots:
         QVERIFY(programa.Con_Detalles(1, [&](TForma_Detalles& ventana) {
             TfcTreeView& arbol = Arbol(ventana);
             QCOMPARE(arbol.topLevelItemCount(), 1);
-            QCOMPARE(Aplanar(arbol.topLevelItem(0)),
-                     (QStringList{"VENEZUELA", " 3-EDO. APURE", "  2-MP. BIRUACA", "   1-PQ. BIRUACA"}));
+            QCOMPARE(
+                Aplanar(arbol.topLevelItem(0)),
+                (QStringList{"VENEZUELA", " 3-EDO. APURE", "  2-MP. BIRUACA", "   1-PQ. BIRUACA"}));
             Elegir(arbol, arbol.topLevelItem(0));
             TAdvStringGrid& grid = Grid(ventana);
             QCOMPARE(grid.RowCount(), 5);
@@ -243,10 +250,9 @@ private slots:
     // Each layout shows only its own header texts, whichever came before it.
     void dos_disposiciones()
     {
-        const QStringList entidades{
-            "|\rEntidad|\rCentros|\rMesas|Votos|<|<|Porcentajes|<|<",
-            "^|^|^|^|No|Si|Total|% No|% Si|Total",
-            "35,150,50,45,50,50,60,45,45,45"};
+        const QStringList entidades{"|\rEntidad|\rCentros|\rMesas|Votos|<|<|Porcentajes|<|<",
+                                    "^|^|^|^|No|Si|Total|% No|% Si|Total",
+                                    "35,150,50,45,50,50,60,45,45,45"};
         const QStringList centros{
             "|\rCentro de Votación|\rmesa|Votos|<|<|Porcentajes|<|<|Ubicación Geográfica|<|<",
             "^|^|^|No|Si|Total|% No|% Si|Total|Estado|Municipio|Parroquia",
