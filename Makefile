@@ -25,6 +25,11 @@ test: build
 clean:
 	rm -rf $(BUILD)
 
+# Rebuilds the table generator and rewrites the committed tables in data/ with it.
+data: configure
+	cmake --build $(BUILD) --target generar_tablas
+	$(BUILD)/bin/generar_tablas tools/generar_tablas/geografia.txt data
+
 # Hardening. The whole suite under AddressSanitizer (with leak detection) and
 # UndefinedBehaviorSanitizer, stopping at the first report.
 ASAN_BUILD ?= build-asan
