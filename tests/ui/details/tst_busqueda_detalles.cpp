@@ -183,6 +183,59 @@ private slots:
         }));
     }
 
+    // Every hit names its state, municipality and parish as the name lookup gives them, abroad
+    // too (countries and cities are municipality and parish names there).
+    void lugares_de_los_aciertos()
+    {
+        Programa_Prueba programa;
+        QVERIFY(programa.Abrir());
+        const Unidad_99& datos = Datos();
+        const auto nombre = [&datos](int e, int m, int p) {
+            return Texto_Desde_1252(Quitar_Prefijo(
+                datos.Nombre_Geografico(static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(m),
+                                        static_cast<std::uint8_t>(p))));
+        };
+        const auto lugares_esperados = [&](auto acierta) {
+            QStringList lugares;
+            for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+                if (acierta(m)) {
+                    lugares << nombre(m.Estado, 0, 0) + QLatin1Char('|') +
+                                   nombre(m.Estado, m.Municipio, 0) + QLatin1Char('|') +
+                                   nombre(m.Estado, m.Municipio, m.Parroquia);
+                }
+            }
+            return lugares;
+        };
+        // NO votes of a mesa abroad: that search hits at least one mesa of state 99.
+        int votos_exterior = -1;
+        for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+            if (m.Estado == 99) {
+                votos_exterior = m.Votos_No;
+                break;
+            }
+        }
+        QVERIFY(votos_exterior >= 0);
+        const QStringList esperados_50 =
+            lugares_esperados([](const TRegistro_Mesas& m) { return int(m.Porc_No) == 50; });
+        const QStringList esperados_exterior = lugares_esperados(
+            [=](const TRegistro_Mesas& m) { return m.Votos_No == votos_exterior; });
+        QVERIFY(programa.Con_Detalles(2, [&](TForma_Detalles& ventana) {
+            const auto lugares = [&ventana] {
+                TAdvStringGrid& grid = Grid(ventana);
+                QStringList textos;
+                for (int row = 2; row <= grid.RowCount() - 3; ++row) {
+                    textos << grid.Cells(9, row) + QLatin1Char('|') + grid.Cells(10, row) +
+                                  QLatin1Char('|') + grid.Cells(11, row);
+                }
+                return textos;
+            };
+            Buscar(ventana, QStringLiteral("50"), Sin_Decimales, No);
+            QCOMPARE(lugares(), esperados_50);
+            Buscar(ventana, QString::number(votos_exterior), Votos, No);
+            QCOMPARE(lugares(), esperados_exterior);
+        }));
+    }
+
     // Refused input leaves the last title and hit count, hides the panel and empties the data
     // rows, keeping the row count.
     void entrada_rechazada_data()
