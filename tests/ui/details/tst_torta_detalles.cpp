@@ -10,9 +10,11 @@
 #include "TPanel.h"
 #include "TVrPieGraph.h"
 #include "Texto_1252.h"
+#include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -265,6 +267,26 @@ private slots:
                 QCOMPARE(Ajustes(Grid(ventana), 2), QStringList());
             }));
         }
+    }
+
+    // The three shape buttons light up while the pointer is over them.
+    void colores_al_pasar()
+    {
+        Programa_Prueba programa(Tablas_Bordes_Torta());
+        QVERIFY(programa.Abrir());
+        QVERIFY(programa.Con_Detalles(2, [&](TForma_Detalles& ventana) {
+            for (const char* nombre : {"Boton_Ocultar", "Boton_Cerrar", "fcShapeBtn1"}) {
+                auto* boton = Control<TfcShapeBtn>(ventana, nombre);
+                const QColor reposo = boton->Color();
+                QEnterEvent entrar(QPointF(5, 5), QPointF(5, 5), boton->mapToGlobal(QPointF(5, 5)));
+                QApplication::sendEvent(boton, &entrar);
+                QCOMPARE(boton->Color(), QColor(0x38, 0xB0, 0xDE));
+                QEvent salir(QEvent::Leave);
+                QApplication::sendEvent(boton, &salir);
+                QCOMPARE(boton->Color(), reposo);
+                QCOMPARE(reposo, QApplication::palette().color(QPalette::Button));
+            }
+        }));
     }
 
     // Node texts go back to the very bytes they were made from.
