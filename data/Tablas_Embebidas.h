@@ -5,6 +5,6 @@
 
 // The three result tables compiled into the program, one element per row, each row ending
 // in its field terminator '\'. Built from the .txt files beside this header.
-std::span<const std::string_view> Tabla_Geografica_Embebida();  // 1634 rows
-std::span<const std::string_view> Tabla_Centros_Embebida();     // 8583 rows
-std::span<const std::string_view> Tabla_Mesas_Embebida();       // 8322 rows
+std::span<const std::string_view> Tabla_Geografica_Embebida(); // 1634 rows
+std::span<const std::string_view> Tabla_Centros_Embebida();    // 8583 rows
+std::span<const std::string_view> Tabla_Mesas_Embebida();      // 8322 rows

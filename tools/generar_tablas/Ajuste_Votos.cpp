@@ -16,9 +16,13 @@ struct Recuento
 
     int64_t Distancia() const
     {
-        const auto lejos = [](int64_t actual, int64_t meta) { return actual > meta ? actual - meta : meta - actual; };
-        return lejos(mesas_si, cifras::Mesas_Gana_Si) + lejos(mesas_50, cifras::Mesas_No_Trunca_50) +
-               lejos(centros_si, cifras::Centros_Gana_Si) + lejos(centros_empate, cifras::Centros_Empate);
+        const auto lejos = [](int64_t actual, int64_t meta) {
+            return actual > meta ? actual - meta : meta - actual;
+        };
+        return lejos(mesas_si, cifras::Mesas_Gana_Si) +
+               lejos(mesas_50, cifras::Mesas_No_Trunca_50) +
+               lejos(centros_si, cifras::Centros_Gana_Si) +
+               lejos(centros_empate, cifras::Centros_Empate);
     }
 };
 
@@ -40,7 +44,7 @@ Recuento Contar(const std::vector<Centro>& centros)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 void Reparar_Recuentos(std::vector<Centro>& centros, Aleatorio& azar)
 {
@@ -103,7 +107,8 @@ bool Intentar(const Ref_Mesa& r, int64_t paso_no, int64_t paso_si)
     Mesa& m = r.mesa();
     const int64_t no = m.no + paso_no;
     const int64_t si = m.si + paso_si;
-    if ((paso_no == 0 && paso_si == 0) || !Permitida(no, si) || Clase_De(no, si) != Clase_De(m.no, m.si)) {
+    if ((paso_no == 0 && paso_si == 0) || !Permitida(no, si) ||
+        Clase_De(no, si) != Clase_De(m.no, m.si)) {
         return false;
     }
     const auto [centro_no, centro_si] = Suma_Centro(*r.centro);
@@ -115,7 +120,7 @@ bool Intentar(const Ref_Mesa& r, int64_t paso_no, int64_t paso_si)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Ajustar_Sumas(std::vector<Grupo>& grupos, Aleatorio& azar)
 {
@@ -146,4 +151,4 @@ void Ajustar_Sumas(std::vector<Grupo>& grupos, Aleatorio& azar)
     }
 }
 
-}  // namespace votos
+} // namespace votos

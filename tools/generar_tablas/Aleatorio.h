@@ -61,8 +61,7 @@ public:
         return suma - 6000;
     }
 
-    template <class T>
-    void Barajar(std::vector<T>& v)
+    template <class T> void Barajar(std::vector<T>& v)
     {
         for (std::size_t i = v.size(); i > 1; --i) {
             const auto j = static_cast<std::size_t>(Entero(0, static_cast<int64_t>(i) - 1));
@@ -70,8 +69,7 @@ public:
         }
     }
 
-    template <class T>
-    const T& Elegir(const std::vector<T>& v)
+    template <class T> const T& Elegir(const std::vector<T>& v)
     {
         return v[static_cast<std::size_t>(Entero(0, static_cast<int64_t>(v.size()) - 1))];
     }

@@ -29,7 +29,7 @@ inline constexpr int32_t Max_No = 1626;
 inline constexpr int32_t Max_Si = 1615;
 
 // Search figures over the mesa list.
-inline constexpr int32_t Mesas_Si_Cero = 24;        // also the mesas at exactly 100 % NO
+inline constexpr int32_t Mesas_Si_Cero = 24; // also the mesas at exactly 100 % NO
 inline constexpr int32_t Mesas_No_Cien_Votos = 16;
 inline constexpr int32_t Mesas_Si_Cien_Votos = 28;
 inline constexpr int32_t Mesas_No_Trunca_50 = 198;
@@ -47,7 +47,7 @@ struct Totales
 };
 inline constexpr Totales Distrito_Capital = {541, 886, 515598, 403477};
 inline constexpr Totales Embajadas = {96, 119, 3343, 30106};
-inline constexpr Totales Achaguas = {12, 18, 8194, 3141};  // parish (3, 1, 1)
+inline constexpr Totales Achaguas = {12, 18, 8194, 3141}; // parish (3, 1, 1)
 inline constexpr Totales Argentina = {1, 1, 30, 123};
 inline constexpr Totales Brasil = {5, 5, 49, 169};
 inline constexpr Totales Brasilia = {1, 1, 18, 20};
@@ -57,4 +57,4 @@ inline constexpr int32_t Entradas_Tras_Carga = 1696;
 inline constexpr int32_t Entradas_Con_Datos = 1649;
 inline constexpr int32_t Centros_Sin_Resultados = 261;
 
-}  // namespace cifras
+} // namespace cifras

@@ -34,19 +34,21 @@ void Guardar(const std::vector<std::string>& filas, const std::filesystem::path&
     }
 }
 
-}  // namespace
+} // namespace
 
 Tablas_Texto Escribir_Filas(const Padron& padron)
 {
     Tablas_Texto tablas;
     for (const Fila_Geografica& g : padron.geografia) {
         tablas.geografica.push_back(std::move(Fila{} << g.estado << g.nombre_estado << g.municipio
-                                                     << g.nombre_municipio << g.parroquia << g.nombre_parroquia)
+                                                     << g.nombre_municipio << g.parroquia
+                                                     << g.nombre_parroquia)
                                         .texto());
     }
     for (const Centro& c : padron.centros) {
         tablas.centros.push_back(
-            std::move(Fila{} << c.numero << c.estado << c.municipio << c.parroquia << c.nombre).texto());
+            std::move(Fila{} << c.numero << c.estado << c.municipio << c.parroquia << c.nombre)
+                .texto());
         if (!c.mesas.empty()) {
             Fila mesas;
             mesas << c.numero;
@@ -61,6 +63,7 @@ Tablas_Texto Escribir_Filas(const Padron& padron)
 
 void Guardar_Tablas(const Tablas_Texto& tablas, const std::filesystem::path& carpeta)
 {
+    std::filesystem::create_directories(carpeta);
     Guardar(tablas.geografica, carpeta / "Tabla_Geografica.txt");
     Guardar(tablas.centros, carpeta / "Tabla_Centros.txt");
     Guardar(tablas.mesas, carpeta / "Tabla_Mesas.txt");

@@ -19,12 +19,10 @@ void Agregar_Estados(const Geografia& geografia, std::vector<Fila_Geografica>& f
             const std::string& estado = e.nombres[m.codigo % e.nombres.size()];
             filas.push_back({e.codigo, estado, m.codigo, m.nombre, 0, {}});
             for (const Parroquia_Fuente& p : m.parroquias) {
-                filas.push_back({e.codigo,
-                                 p.estado_propio.empty() ? estado : p.estado_propio,
+                filas.push_back({e.codigo, p.estado_propio.empty() ? estado : p.estado_propio,
                                  m.codigo,
                                  p.municipio_propio.empty() ? m.nombre : p.municipio_propio,
-                                 p.codigo,
-                                 p.nombre});
+                                 p.codigo, p.nombre});
             }
         }
     }
@@ -50,7 +48,7 @@ void Agregar_Exterior(const Geografia& geografia, std::vector<Fila_Geografica>& 
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Fila_Geografica> Construir_Filas_Geograficas(const Geografia& geografia,
                                                          Aleatorio& azar)

@@ -55,7 +55,8 @@ public:
     // A parish entry with its optional one-row spellings: "PQ. X {E=...}" or "{M=...}".
     Parroquia_Fuente Parroquia(uint8_t codigo, std::string_view texto) const
     {
-        Parroquia_Fuente p{.codigo = codigo, .nombre = {}, .estado_propio = {}, .municipio_propio = {}};
+        Parroquia_Fuente p{
+            .codigo = codigo, .nombre = {}, .estado_propio = {}, .municipio_propio = {}};
         const auto llave = texto.find(" {");
         if (llave != std::string_view::npos) {
             const std::string_view nota = texto.substr(llave + 2);
@@ -80,7 +81,7 @@ private:
     int linea_;
 };
 
-}  // namespace
+} // namespace
 
 const Estado_Fuente& Geografia::Estado(uint8_t codigo) const
 {

@@ -20,8 +20,8 @@ struct Mesa
 {
     int32_t no = 0;
     int32_t si = 0;
-    bool fija = false;     // planted for a published figure; never changed afterwards
-    int32_t base_pb = 0;   // the NO share it was drawn with, in hundredths of a percent
+    bool fija = false;   // planted for a published figure; never changed afterwards
+    int32_t base_pb = 0; // the NO share it was drawn with, in hundredths of a percent
 };
 
 struct Centro
@@ -31,8 +31,8 @@ struct Centro
     uint8_t municipio = 0;
     uint8_t parroquia = 0;
     std::string nombre;
-    std::vector<Mesa> mesas;  // empty: the centre has no tally row
-    int32_t puntaje = 0;      // how urban it is drawn; decides its number of mesas
+    std::vector<Mesa> mesas; // empty: the centre has no tally row
+    int32_t puntaje = 0;     // how urban it is drawn; decides its number of mesas
 };
 
 struct Padron

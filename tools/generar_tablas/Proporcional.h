@@ -23,7 +23,8 @@ inline std::vector<int64_t> Repartir_Proporcional(int64_t total, const std::vect
         repartido += partes[i];
         restos.emplace_back(total * pesos[i] % suma, i);
     }
-    std::ranges::stable_sort(restos, [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::ranges::stable_sort(restos,
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t k = 0; repartido < total; ++k, ++repartido) {
         ++partes[restos[k].second];
     }

@@ -81,7 +81,10 @@ constexpr std::array<std::string_view, 2> Nombres_Con_Igual = {"ESC BAS LA CA=AD
     throw std::runtime_error("centres: " + motivo);
 }
 
-bool Con_Resultados(const Centro& c) { return !c.mesas.empty(); }
+bool Con_Resultados(const Centro& c)
+{
+    return !c.mesas.empty();
+}
 
 int64_t Raiz(int64_t n)
 {
@@ -92,7 +95,10 @@ int64_t Raiz(int64_t n)
     return r;
 }
 
-Codigos Codigos_De(const Centro& c) { return {c.estado, c.municipio, c.parroquia}; }
+Codigos Codigos_De(const Centro& c)
+{
+    return {c.estado, c.municipio, c.parroquia};
+}
 
 bool Es(const Ciudad_Ref& ref, uint8_t pais, const Ciudad_Fuente& ciudad)
 {
@@ -130,10 +136,12 @@ std::vector<Parroquia_Ref> Parroquias_De(const Estado_Fuente& e)
 // Sizes go to the most urban centres first: a group's largest centres are its busiest.
 void Asignar_Mesas(std::vector<Centro*> grupo, Conteo_Mesas conteo)
 {
-    if (static_cast<int64_t>(grupo.size()) != std::accumulate(conteo.begin(), conteo.end(), int64_t{0})) {
+    if (static_cast<int64_t>(grupo.size()) !=
+        std::accumulate(conteo.begin(), conteo.end(), int64_t{0})) {
         Fallar("size pool does not match its centres");
     }
-    std::ranges::stable_sort(grupo, [](const Centro* a, const Centro* b) { return a->puntaje > b->puntaje; });
+    std::ranges::stable_sort(
+        grupo, [](const Centro* a, const Centro* b) { return a->puntaje > b->puntaje; });
     std::size_t i = 0;
     for (std::size_t k = conteo.size() - 1; k >= 1; --k) {
         for (int64_t n = 0; n < conteo[k]; ++n) {
@@ -159,9 +167,11 @@ std::vector<Centro> Crear_Nacionales(const Geografia& geografia, Aleatorio& azar
                                       : Perfil(e.codigo).votos_miles * parroquias +
                                             static_cast<int64_t>(Parroquias_De(e).size()) * votos);
     }
-    std::vector<int64_t> con = Repartir_Proporcional(Resultados_Nacionales - cifras::Distrito_Capital.centros, pesos);
+    std::vector<int64_t> con =
+        Repartir_Proporcional(Resultados_Nacionales - cifras::Distrito_Capital.centros, pesos);
     con.front() = cifras::Distrito_Capital.centros;
-    const std::vector<int64_t> sin = Repartir_Proporcional(Centros_Nacionales - Resultados_Nacionales, con);
+    const std::vector<int64_t> sin =
+        Repartir_Proporcional(Centros_Nacionales - Resultados_Nacionales, con);
 
     std::vector<Centro> centros;
     for (std::size_t s = 0; s < geografia.estados.size(); ++s) {
@@ -202,12 +212,18 @@ std::vector<Centro> Crear_Nacionales(const Geografia& geografia, Aleatorio& azar
             const Codigos c = lista[i].codigos;
             const int64_t vacios = sin_parroquia[i] + (fijos[i] == 0 ? 1 : 0);
             for (int64_t n = 0; n < fijos[i] + extras[i] + vacios; ++n) {
-                Centro centro{.numero = 0, .estado = c.e, .municipio = c.m, .parroquia = c.p,
-                              .nombre = {}, .mesas = {}, .puntaje = 0};
+                Centro centro{.numero = 0,
+                              .estado = c.e,
+                              .municipio = c.m,
+                              .parroquia = c.p,
+                              .nombre = {},
+                              .mesas = {},
+                              .puntaje = 0};
                 if (n < fijos[i] + extras[i]) {
                     centro.mesas.resize(1);
-                    centro.puntaje = static_cast<int32_t>(por_centro * (lista[i].capital ? 3 : 2) *
-                                                          (lista[i].ciudad ? 2 : 1) * azar.Entero(300, 1700));
+                    centro.puntaje =
+                        static_cast<int32_t>(por_centro * (lista[i].capital ? 3 : 2) *
+                                             (lista[i].ciudad ? 2 : 1) * azar.Entero(300, 1700));
                 }
                 centros.push_back(std::move(centro));
             }
@@ -229,10 +245,16 @@ std::vector<Centro> Crear_Exterior(const Geografia& geografia)
                 orden.push_back(&c);
             }
         }
-        const bool pais_con_votos = std::ranges::find(Paises_Sin_Resultados, pais.codigo) == Paises_Sin_Resultados.end();
+        const bool pais_con_votos =
+            std::ranges::find(Paises_Sin_Resultados, pais.codigo) == Paises_Sin_Resultados.end();
         for (const Ciudad_Fuente* c : orden) {
-            Centro centro{.numero = 0, .estado = 99, .municipio = pais.codigo, .parroquia = c->codigo,
-                          .nombre = pais.nombre, .mesas = {}, .puntaje = 0};
+            Centro centro{.numero = 0,
+                          .estado = 99,
+                          .municipio = pais.codigo,
+                          .parroquia = c->codigo,
+                          .nombre = pais.nombre,
+                          .mesas = {},
+                          .puntaje = 0};
             if (pais_con_votos && !Alguna(Ciudades_Sin_Resultados, pais.codigo, *c)) {
                 std::size_t k = 1;
                 if (Es(Ciudad_Catorce, pais.codigo, *c)) {
@@ -280,7 +302,8 @@ void Numerar_Exterior(std::vector<Centro>& exterior, Aleatorio& azar)
 
 // Numbers from primero on, in the block's order, with gaps of 1 to salto_maximo; returns the
 // last number given.
-int32_t Numerar_Bloque(std::vector<Centro*>& bloque, int32_t primero, Aleatorio& azar, int32_t salto_maximo)
+int32_t Numerar_Bloque(std::vector<Centro*>& bloque, int32_t primero, Aleatorio& azar,
+                       int32_t salto_maximo)
 {
     int32_t numero = primero;
     for (std::size_t i = 0; i < bloque.size(); ++i) {
@@ -336,7 +359,8 @@ void Numerar_Nacionales(std::vector<Centro>& centros, Aleatorio& azar)
         } else if (estado < 5) {
             ultimo = Numerar_Bloque(bloque, (ultimo / 100 + 1) * 100 + 1, azar, 9);
         } else if (estado == 5) {
-            const auto tiznao = std::ranges::find_if(bloque, [](const Centro* c) { return c->mesas.size() == 1; });
+            const auto tiznao =
+                std::ranges::find_if(bloque, [](const Centro* c) { return c->mesas.size() == 1; });
             const int32_t fin = Numerar_Bloque(bloque, 0, azar, 9);
             const int32_t desplazamiento = Numero_Tiznao - (*tiznao)->numero;
             if (desplazamiento <= ultimo) {
@@ -391,7 +415,8 @@ void Nombrar(std::vector<Centro>& centros, const Geografia& geografia, Aleatorio
 
     std::vector<Centro*> comunes;
     for (Centro& c : centros) {
-        if (c.estado <= 24 && c.numero > 31 && c.numero != Numero_Tiznao && Codigos_De(c) != Pueblo_Llano) {
+        if (c.estado <= 24 && c.numero > 31 && c.numero != Numero_Tiznao &&
+            Codigos_De(c) != Pueblo_Llano) {
             comunes.push_back(&c);
         }
     }
@@ -409,7 +434,7 @@ void Nombrar(std::vector<Centro>& centros, const Geografia& geografia, Aleatorio
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Centro> Repartir_Centros(const Geografia& geografia, Aleatorio& azar)
 {
@@ -420,7 +445,8 @@ std::vector<Centro> Repartir_Centros(const Geografia& geografia, Aleatorio& azar
     for (std::size_t k = 1; k < resto.size(); ++k) {
         resto[k] = cifras::Centros_Por_Mesas[k] - Mesas_Capital[k] - Mesas_Achaguas[k] -
                    std::ranges::count(Mesas_Pueblo_Llano, static_cast<int32_t>(k));
-        resto[k] -= std::ranges::count_if(exterior, [k](const Centro& c) { return c.mesas.size() == k; });
+        resto[k] -=
+            std::ranges::count_if(exterior, [k](const Centro& c) { return c.mesas.size() == k; });
     }
     std::vector<Centro*> capital;
     std::vector<Centro*> achaguas;
@@ -441,9 +467,13 @@ std::vector<Centro> Repartir_Centros(const Geografia& geografia, Aleatorio& azar
 
     for (std::size_t i = 0; i < geografia.puestos.size(); ++i) {
         const uint8_t estado = Estados_Puestos.at(i);
-        centros.push_back({.numero = Primer_Puesto + static_cast<int32_t>(i), .estado = estado,
-                           .municipio = 1, .parroquia = 1, .nombre = geografia.puestos[i].nombre,
-                           .mesas = {}, .puntaje = 0});
+        centros.push_back({.numero = Primer_Puesto + static_cast<int32_t>(i),
+                           .estado = estado,
+                           .municipio = 1,
+                           .parroquia = 1,
+                           .nombre = geografia.puestos[i].nombre,
+                           .mesas = {},
+                           .puntaje = 0});
     }
     centros.insert(centros.end(), std::make_move_iterator(exterior.begin()),
                    std::make_move_iterator(exterior.end()));

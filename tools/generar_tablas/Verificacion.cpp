@@ -70,8 +70,7 @@ private:
             fallos_.push_back(s.str());
         }
     }
-    template <class A, class B>
-    static bool Iguales(const A& a, const B& b)
+    template <class A, class B> static bool Iguales(const A& a, const B& b)
     {
         if constexpr (std::is_integral_v<A> && std::is_integral_v<B>) {
             return std::cmp_equal(a, b);
@@ -88,7 +87,8 @@ private:
 
     // Grammar: fields each ending in a backslash; numbers without sign or leading zero; texts
     // of the allowed characters without outer blanks; lengths within range.
-    std::optional<std::vector<std::string>> Campos(const std::string& tabla, std::size_t fila, const std::string& texto)
+    std::optional<std::vector<std::string>> Campos(const std::string& tabla, std::size_t fila,
+                                                   const std::string& texto)
     {
         std::vector<std::string> campos;
         std::size_t inicio = 0;
@@ -99,7 +99,8 @@ private:
             }
         }
         if (texto.empty() || texto.back() != '\\') {
-            fallos_.push_back(tabla + " row " + std::to_string(fila) + " does not end in a backslash");
+            fallos_.push_back(tabla + " row " + std::to_string(fila) +
+                              " does not end in a backslash");
             return std::nullopt;
         }
         return campos;
@@ -110,7 +111,8 @@ private:
             return false;
         }
         const auto [fin, error] = std::from_chars(c.data(), c.data() + c.size(), valor);
-        return error == std::errc{} && fin == c.data() + c.size() && valor >= minimo && valor <= maximo;
+        return error == std::errc{} && fin == c.data() + c.size() && valor >= minimo &&
+               valor <= maximo;
     }
     static bool Texto(const std::string& c, std::size_t minimo, std::size_t maximo, bool vacio)
     {
@@ -121,7 +123,8 @@ private:
             return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
                    std::string_view(" .,'\"-/()*:=#").find(ch) != std::string_view::npos;
         });
-        return caracteres && c.front() != ' ' && c.back() != ' ' && c.size() >= minimo && c.size() <= maximo;
+        return caracteres && c.front() != ' ' && c.back() != ' ' && c.size() >= minimo &&
+               c.size() <= maximo;
     }
     void Mal(const std::string& tabla, std::size_t fila, const std::string& campo)
     {
@@ -137,12 +140,18 @@ private:
                 Mal("geography", i + 1, "field count");
                 continue;
             }
-            if (!Numero((*c)[0], g.e, 1, 99)) Mal("geography", i + 1, "state");
-            if (!Numero((*c)[2], g.m, 0, 79)) Mal("geography", i + 1, "municipality");
-            if (!Numero((*c)[4], g.p, 0, 22)) Mal("geography", i + 1, "parish");
-            if (!Texto((*c)[1], 4, 15, false)) Mal("geography", i + 1, "state name");
-            if (!Texto((*c)[3], 3, 20, true)) Mal("geography", i + 1, "municipality name");
-            if (!Texto((*c)[5], 4, 25, true)) Mal("geography", i + 1, "parish name");
+            if (!Numero((*c)[0], g.e, 1, 99))
+                Mal("geography", i + 1, "state");
+            if (!Numero((*c)[2], g.m, 0, 79))
+                Mal("geography", i + 1, "municipality");
+            if (!Numero((*c)[4], g.p, 0, 22))
+                Mal("geography", i + 1, "parish");
+            if (!Texto((*c)[1], 4, 15, false))
+                Mal("geography", i + 1, "state name");
+            if (!Texto((*c)[3], 3, 20, true))
+                Mal("geography", i + 1, "municipality name");
+            if (!Texto((*c)[5], 4, 25, true))
+                Mal("geography", i + 1, "parish name");
             g.ne = (*c)[1];
             g.nm = (*c)[3];
             g.np = (*c)[5];
@@ -155,11 +164,16 @@ private:
                 Mal("centres", i + 1, "field count");
                 continue;
             }
-            if (!Numero((*c)[0], r.numero, 11, 99518)) Mal("centres", i + 1, "number");
-            if (!Numero((*c)[1], r.e, 1, 99)) Mal("centres", i + 1, "state");
-            if (!Numero((*c)[2], r.m, 1, 79)) Mal("centres", i + 1, "municipality");
-            if (!Numero((*c)[3], r.p, 1, 22)) Mal("centres", i + 1, "parish");
-            if (!Texto((*c)[4], 4, 50, false)) Mal("centres", i + 1, "name");
+            if (!Numero((*c)[0], r.numero, 11, 99518))
+                Mal("centres", i + 1, "number");
+            if (!Numero((*c)[1], r.e, 1, 99))
+                Mal("centres", i + 1, "state");
+            if (!Numero((*c)[2], r.m, 1, 79))
+                Mal("centres", i + 1, "municipality");
+            if (!Numero((*c)[3], r.p, 1, 22))
+                Mal("centres", i + 1, "parish");
+            if (!Texto((*c)[4], 4, 50, false))
+                Mal("centres", i + 1, "name");
             r.nombre = (*c)[4];
             centros_.push_back(r);
         }
@@ -171,7 +185,8 @@ private:
             }
             std::vector<int> v(c->size());
             for (std::size_t k = 0; k < c->size(); ++k) {
-                if (!Numero((*c)[k], v[k], 0, 99518)) Mal("tallies", i + 1, "number");
+                if (!Numero((*c)[k], v[k], 0, 99518))
+                    Mal("tallies", i + 1, "number");
             }
             tallas_.push_back(v);
         }
@@ -180,7 +195,8 @@ private:
     void Geografia()
     {
         Igual("geography rows", filas_geo_.size(), cifras::Filas_Geografica);
-        int estados = 0, municipios = 0, parroquias = 0, nacionales = 0, pq = 0, cm = 0, ed = 0, mpo = 0;
+        int estados = 0, municipios = 0, parroquias = 0, nacionales = 0, pq = 0, cm = 0, ed = 0,
+            mpo = 0;
         int exterior = 0, mun_12 = 0;
         std::set<int> mun_sin_palabra;
         std::map<Clave, const Entrada*> por_clave;
@@ -215,8 +231,9 @@ private:
                 if (g.e == 1) {
                     Igual("state 1 name", g.ne, "DTTO. CAPITAL");
                 } else {
-                    Cierto("state name without level word: " + g.ne,
-                           g.ne.starts_with("EDO") || g.ne.starts_with("ED.") || g.ne == "NUEVA ESPARTA");
+                    Cierto("state name without level word: " + g.ne, g.ne.starts_with("EDO") ||
+                                                                         g.ne.starts_with("ED.") ||
+                                                                         g.ne == "NUEVA ESPARTA");
                 }
                 if (g.m == 0) {
                     Cierto("state row with names below it", g.nm.empty() && g.np.empty());
@@ -237,14 +254,16 @@ private:
         Igual("CM. parishes", cm, 148);
         Igual("rows spelling ED.", ed, 1);
         Igual("rows spelling MPO.", mpo, 1);
-        Cierto("a few municipalities without level word", mun_sin_palabra.size() >= 2 && mun_sin_palabra.size() <= 8);
+        Cierto("a few municipalities without level word",
+               mun_sin_palabra.size() >= 2 && mun_sin_palabra.size() <= 8);
         int varias = 0;
         for (const auto& [e, nombres] : grafias) {
             varias += e <= 24 && nombres.size() > 1;
         }
         Igual("ordinary states spelled several ways", varias, 10);
         Cierto("state 15 spellings",
-               grafias[15] == std::set<std::string>{"EDO.NVA ESPARTA", "EDO.NVA.ESPARTA", "NUEVA ESPARTA"});
+               grafias[15] ==
+                   std::set<std::string>{"EDO.NVA ESPARTA", "EDO.NVA.ESPARTA", "NUEVA ESPARTA"});
         for (const Entrada& g : filas_geo_) {
             if (g.e <= 24 && g.p > 0) {
                 Cierto("parish without its municipality row", por_clave.contains({g.e, g.m, 0}));
@@ -261,7 +280,9 @@ private:
         }
         const auto nombres = [&](int e, int m, int p) {
             const auto it = por_clave.find({e, m, p});
-            return it == por_clave.end() ? std::string("<none>") : it->second->ne + "|" + it->second->nm + "|" + it->second->np;
+            return it == por_clave.end()
+                       ? std::string("<none>")
+                       : it->second->ne + "|" + it->second->nm + "|" + it->second->np;
         };
         Igual("(3,0,0)", nombres(3, 0, 0), "EDO. APURE||");
         Igual("(3,1,0)", nombres(3, 1, 0), "EDO. APURE|MP. ACHAGUAS|");
@@ -281,8 +302,10 @@ private:
         Igual("(99,11,1)", nombres(99, 11, 1), "EMBAJADA|BRASIL|BELEM DO PARA");
         Igual("(99,11,4)", nombres(99, 11, 4), "EMBAJADA|BRASIL|RIO DE JANEIRO");
         Igual("(99,11,6)", nombres(99, 11, 6), "EMBAJADA|BRASIL|BRASILIA");
-        Cierto("first geography row is a parish of state 12", filas_geo_.front().e == 12 && filas_geo_.front().p > 0);
-        Cierto("last geography row is post 98", filas_geo_.back().e == 98 && filas_geo_.back().m == 0);
+        Cierto("first geography row is a parish of state 12",
+               filas_geo_.front().e == 12 && filas_geo_.front().p > 0);
+        Cierto("last geography row is post 98",
+               filas_geo_.back().e == 98 && filas_geo_.back().m == 0);
         por_clave_ = std::move(por_clave);
     }
 
@@ -297,7 +320,8 @@ private:
             s.erase(s.find_last_not_of(' ') + 1);
         };
         recortar(nombre);
-        for (const std::string_view palabra : {"CM.", "CM", "PQ.", "PQ", "MPO.", "MPO", "MP.", "MP", "EDO.", "EDO"}) {
+        for (const std::string_view palabra :
+             {"CM.", "CM", "PQ.", "PQ", "MPO.", "MPO", "MP.", "MP", "EDO.", "EDO"}) {
             if (nombre.starts_with(palabra)) {
                 nombre.erase(0, palabra.size());
             }
@@ -313,7 +337,8 @@ private:
         for (std::size_t i = 0; i < centros_.size(); ++i) {
             const Centro_Leido& c = centros_[i];
             if (i > 0) {
-                Cierto("centres not strictly ascending at " + std::to_string(c.numero), c.numero > centros_[i - 1].numero);
+                Cierto("centres not strictly ascending at " + std::to_string(c.numero),
+                       c.numero > centros_[i - 1].numero);
             }
             Cierto("centre 12 exists", c.numero != 12);
             con_igual += c.nombre.find('=') != std::string::npos;
@@ -325,13 +350,15 @@ private:
                 Igual("state of a centre abroad", c.e, 99);
                 Cierto("centre abroad without its city", tiene_parroquia);
                 if (tiene_parroquia) {
-                    Igual("name of centre " + std::to_string(c.numero), c.nombre, por_clave_.at({c.e, c.m, c.p})->nm);
+                    Igual("name of centre " + std::to_string(c.numero), c.nombre,
+                          por_clave_.at({c.e, c.m, c.p})->nm);
                 }
             } else if (c.numero >= 99500) {
                 const int puesto = 80 + (c.numero - 99500);
                 ++puestos;
                 Igual("codes of post centre " + std::to_string(c.numero), c.m * 100 + c.p, 101);
-                Cierto("post centre state", (puesto == 98 && c.e == 98) || (puesto != 98 && c.e <= 24));
+                Cierto("post centre state",
+                       (puesto == 98 && c.e == 98) || (puesto != 98 && c.e <= 24));
                 if (por_clave_.contains({puesto, 0, 0})) {
                     Igual("name of post centre", c.nombre, por_clave_.at({puesto, 0, 0})->ne);
                 }
@@ -340,20 +367,26 @@ private:
                 }
             } else {
                 Cierto("country centre outside states 1 to 24", c.e <= 24);
-                Cierto("centre " + std::to_string(c.numero) + " without its rows", tiene_parroquia && tiene_municipio);
+                Cierto("centre " + std::to_string(c.numero) + " without its rows",
+                       tiene_parroquia && tiene_municipio);
             }
         }
         Igual("first centre", centros_.front().numero, 11);
         Igual("last centre", centros_.back().numero, 99518);
-        Igual("last centre codes", centros_.back().e * 10000 + centros_.back().m * 100 + centros_.back().p, 980101);
+        Igual("last centre codes",
+              centros_.back().e * 10000 + centros_.back().m * 100 + centros_.back().p, 980101);
         Igual("centres abroad", exterior, 117);
         Igual("post centres", puestos, 19);
         Igual("names with =", con_igual, 2);
         Cierto("some names with #", con_numeral >= 5);
-        Cierto("row of centre 31", std::ranges::find(t_.centros, "31\\1\\1\\4\\CENTRO AMBULATORIO URBANO\\") != t_.centros.end());
-        Cierto("row of centre 99007", std::ranges::find(t_.centros, "99007\\99\\4\\1\\ARGENTINA\\") != t_.centros.end());
+        Cierto("row of centre 31",
+               std::ranges::find(t_.centros, "31\\1\\1\\4\\CENTRO AMBULATORIO URBANO\\") !=
+                   t_.centros.end());
+        Cierto("row of centre 99007",
+               std::ranges::find(t_.centros, "99007\\99\\4\\1\\ARGENTINA\\") != t_.centros.end());
         const auto tiznao = std::ranges::find(centros_, 11446, &Centro_Leido::numero);
-        Cierto("centre 11446", tiznao != centros_.end() && tiznao->nombre == "ESC BAS UNIT TIZNAO" && tiznao->e == 5);
+        Cierto("centre 11446", tiznao != centros_.end() &&
+                                   tiznao->nombre == "ESC BAS UNIT TIZNAO" && tiznao->e == 5);
     }
 
     void Mesas()
@@ -362,7 +395,8 @@ private:
         Igual("first tally row", t_.mesas.front(), "11\\538\\498\\");
         Igual("last tally row", t_.mesas.back(), "99121\\31\\40\\");
         Cierto("tally row of 31", std::ranges::find(t_.mesas, "31\\246\\275\\") != t_.mesas.end());
-        Cierto("tally row of 30", std::ranges::find(t_.mesas, "30\\646\\599\\197\\220\\") != t_.mesas.end());
+        Cierto("tally row of 30",
+               std::ranges::find(t_.mesas, "30\\646\\599\\197\\220\\") != t_.mesas.end());
         std::array<int, 15> tamanos{};
         std::set<int> con_tally;
         for (std::size_t i = 0; i < tallas_.size(); ++i) {
@@ -377,7 +411,8 @@ private:
             }
         }
         for (std::size_t k = 1; k <= 6; ++k) {
-            Igual("centres with " + std::to_string(k) + " mesas", tamanos[k], cifras::Centros_Por_Mesas[k]);
+            Igual("centres with " + std::to_string(k) + " mesas", tamanos[k],
+                  cifras::Centros_Por_Mesas[k]);
         }
         Igual("centres with 14 mesas", tamanos[14], 1);
         int sin = 0;
@@ -398,7 +433,9 @@ private:
         std::ranges::sort(lista_, {}, &Entrada::clave);
         const auto buscar = [&](int e, int m, int p) -> int {
             const auto it = std::ranges::lower_bound(lista_, Clave{e, m, p}, {}, &Entrada::clave);
-            return it != lista_.end() && it->clave() == Clave{e, m, p} ? static_cast<int>(it - lista_.begin()) : -1;
+            return it != lista_.end() && it->clave() == Clave{e, m, p}
+                       ? static_cast<int>(it - lista_.begin())
+                       : -1;
         };
         for (const std::vector<int>& v : tallas_) {
             const auto c = std::ranges::lower_bound(centros_, v[0], {}, &Centro_Leido::numero);
@@ -414,10 +451,17 @@ private:
                 lista_[ip].con_datos = true;
             }
             if (im == -1) {
-                const auto primera = std::ranges::find_if(lista_, [&](const Entrada& g) { return g.e == c->e && g.m == c->m; });
+                const auto primera = std::ranges::find_if(
+                    lista_, [&](const Entrada& g) { return g.e == c->e && g.m == c->m; });
                 if (primera != lista_.end()) {
-                    Entrada nueva{.e = c->e, .m = c->m, .p = 0, .ne = primera->ne, .nm = primera->nm, .np = {},
-                                  .con_datos = false, .t = {}};
+                    Entrada nueva{.e = c->e,
+                                  .m = c->m,
+                                  .p = 0,
+                                  .ne = primera->ne,
+                                  .nm = primera->nm,
+                                  .np = {},
+                                  .con_datos = false,
+                                  .t = {}};
                     im = static_cast<int>(primera - lista_.begin());
                     lista_.insert(primera, nueva);
                     if (ip != -1 && ip >= im) {
@@ -434,7 +478,8 @@ private:
             int suma_no = 0, suma_si = 0;
             for (std::size_t k = 1; k + 1 < v.size(); k += 2) {
                 const int no = v[k], si = v[k + 1];
-                mesas_.push_back({v[0], static_cast<int>(k / 2 + 1), c->e, c->m, c->p, no, si, c->nombre});
+                mesas_.push_back(
+                    {v[0], static_cast<int>(k / 2 + 1), c->e, c->m, c->p, no, si, c->nombre});
                 for (const int i : {ip, im, ie}) {
                     if (i != -1) {
                         lista_[i].t.mesas++;
@@ -459,7 +504,8 @@ private:
     void Agregados()
     {
         Igual("entries after loading", lista_.size(), cifras::Entradas_Tras_Carga);
-        int con_datos = 0, municipios = 0, nodos_estado = 0, nodos_municipio = 0, nodos_parroquia = 0;
+        int con_datos = 0, municipios = 0, nodos_estado = 0, nodos_municipio = 0,
+            nodos_parroquia = 0;
         std::array<cifras::Totales, 3> niveles{};
         int s = 0, t = 0;
         for (const Entrada& g : lista_) {
@@ -490,7 +536,8 @@ private:
         Igual("tree state nodes", nodos_estado, 25);
         Igual("tree municipality nodes", nodos_municipio, 397);
         Igual("tree parish nodes", nodos_parroquia, 1227);
-        const cifras::Totales nacion{cifras::Filas_Mesas, cifras::Mesas, cifras::Votos_No, cifras::Votos_Si};
+        const cifras::Totales nacion{cifras::Filas_Mesas, cifras::Mesas, cifras::Votos_No,
+                                     cifras::Votos_Si};
         for (const cifras::Totales& n : niveles) {
             Cierto("a level does not add up to the nation", n == nacion);
         }
@@ -507,7 +554,8 @@ private:
             paises += g.e == 99 && g.m > 0 && g.p == 0;
         }
         Igual("countries inserted", paises, cifras::Paises_Con_Votos);
-        const auto brasil = std::ranges::find_if(mesas_, [](const Mesa_Leida& m) { return m.e == 99 && m.m == 11; });
+        const auto brasil = std::ranges::find_if(
+            mesas_, [](const Mesa_Leida& m) { return m.e == 99 && m.m == 11; });
         Cierto("first BRASIL centre in BRASILIA", brasil != mesas_.end() && brasil->p == 6);
         // The parish lists its mesas in load order, centre after centre.
         std::vector<std::pair<int, int>> llano; // centre, mesas
@@ -524,9 +572,12 @@ private:
             tamanos += std::to_string(k);
         }
         Igual("mesas per centre in (12,15,1)", tamanos, "2221");
-        Cierto("second centre of (12,15,1)", llano.size() > 1 && Nombre(llano[1].first) == "UNIDAD EDUCATIVA MUTUS");
-        const auto primera_llano = std::ranges::find_if(mesas_, [](const Mesa_Leida& m) { return m.e == 12 && m.m == 15 && m.p == 1; });
-        Cierto("first mesa of (12,15,1)", primera_llano != mesas_.end() && primera_llano->no == 912 && primera_llano->si == 514);
+        Cierto("second centre of (12,15,1)",
+               llano.size() > 1 && Nombre(llano[1].first) == "UNIDAD EDUCATIVA MUTUS");
+        const auto primera_llano = std::ranges::find_if(
+            mesas_, [](const Mesa_Leida& m) { return m.e == 12 && m.m == 15 && m.p == 1; });
+        Cierto("first mesa of (12,15,1)", primera_llano != mesas_.end() &&
+                                              primera_llano->no == 912 && primera_llano->si == 514);
 
         Igual("mesas", mesas_.size(), cifras::Mesas);
         Igual("mesas won by NO", mesas_no_, cifras::Mesas_Gana_No);
@@ -549,7 +600,10 @@ private:
         return c == centros_.end() ? std::string{} : c->nombre;
     }
 
-    static double Porcentaje(int a, int b) { return a + b == 0 ? 0.0 : static_cast<double>(int64_t{a} * 100) / (a + b); }
+    static double Porcentaje(int a, int b)
+    {
+        return a + b == 0 ? 0.0 : static_cast<double>(int64_t{a} * 100) / (a + b);
+    }
 
     void Busquedas()
     {
@@ -560,24 +614,45 @@ private:
         cinco += std::to_string(mesas_[1].centro);
         cinco += "/1 30/1 30/2 31/1";
         Igual("first five mesas", Claves(5), cinco);
-        Cierto("second mesa's centre lies between 12 and 30", mesas_[1].centro > 12 && mesas_[1].centro < 30);
-        Igual("SI 0 votes", contar([](const Mesa_Leida& m) { return m.si == 0; }), cifras::Mesas_Si_Cero);
+        Cierto("second mesa's centre lies between 12 and 30",
+               mesas_[1].centro > 12 && mesas_[1].centro < 30);
+        Igual("SI 0 votes", contar([](const Mesa_Leida& m) { return m.si == 0; }),
+              cifras::Mesas_Si_Cero);
         Igual("NO 0 votes", contar([](const Mesa_Leida& m) { return m.no == 0; }), 0);
-        Igual("mesas with no votes", contar([](const Mesa_Leida& m) { return m.no + m.si == 0; }), 0);
-        const auto cero = std::ranges::find_if(mesas_, [](const Mesa_Leida& m) { return m.si == 0; });
-        Cierto("first mesa without SI is 11446/01 with 56 NO", cero != mesas_.end() && cero->centro == 11446 && cero->ordinal == 1 && cero->no == 56);
-        Igual("NO 100 votes", contar([](const Mesa_Leida& m) { return m.no == 100; }), cifras::Mesas_No_Cien_Votos);
-        Igual("SI 100 votes", contar([](const Mesa_Leida& m) { return m.si == 100; }), cifras::Mesas_Si_Cien_Votos);
-        Igual("NO exactly 50 %", contar([](const Mesa_Leida& m) { return Porcentaje(m.no, m.si) == 50.0; }), 22);
-        Igual("SI exactly 50 %", contar([](const Mesa_Leida& m) { return Porcentaje(m.si, m.no) == 50.0; }), 22);
-        Igual("NO truncated to 50", contar([](const Mesa_Leida& m) { return static_cast<int64_t>(Porcentaje(m.no, m.si)) == 50; }),
+        Igual("mesas with no votes", contar([](const Mesa_Leida& m) { return m.no + m.si == 0; }),
+              0);
+        const auto cero =
+            std::ranges::find_if(mesas_, [](const Mesa_Leida& m) { return m.si == 0; });
+        Cierto("first mesa without SI is 11446/01 with 56 NO",
+               cero != mesas_.end() && cero->centro == 11446 && cero->ordinal == 1 &&
+                   cero->no == 56);
+        Igual("NO 100 votes", contar([](const Mesa_Leida& m) { return m.no == 100; }),
+              cifras::Mesas_No_Cien_Votos);
+        Igual("SI 100 votes", contar([](const Mesa_Leida& m) { return m.si == 100; }),
+              cifras::Mesas_Si_Cien_Votos);
+        Igual("NO exactly 50 %",
+              contar([](const Mesa_Leida& m) { return Porcentaje(m.no, m.si) == 50.0; }), 22);
+        Igual("SI exactly 50 %",
+              contar([](const Mesa_Leida& m) { return Porcentaje(m.si, m.no) == 50.0; }), 22);
+        Igual("NO truncated to 50", contar([](const Mesa_Leida& m) {
+                  return static_cast<int64_t>(Porcentaje(m.no, m.si)) == 50;
+              }),
               cifras::Mesas_No_Trunca_50);
-        Igual("NO exactly 100 %", contar([](const Mesa_Leida& m) { return Porcentaje(m.no, m.si) == 100.0; }), 24);
-        Igual("SI exactly 100 %", contar([](const Mesa_Leida& m) { return Porcentaje(m.si, m.no) == 100.0; }), 0);
-        Igual("NO exactly 62.5 %", contar([](const Mesa_Leida& m) { return Porcentaje(m.no, m.si) == 62.5; }), cifras::Mesas_No_62_5);
-        Igual("SI below 1 %", contar([](const Mesa_Leida& m) { return static_cast<int64_t>(Porcentaje(m.si, m.no)) == 0; }),
+        Igual("NO exactly 100 %",
+              contar([](const Mesa_Leida& m) { return Porcentaje(m.no, m.si) == 100.0; }), 24);
+        Igual("SI exactly 100 %",
+              contar([](const Mesa_Leida& m) { return Porcentaje(m.si, m.no) == 100.0; }), 0);
+        Igual("NO exactly 62.5 %",
+              contar([](const Mesa_Leida& m) { return Porcentaje(m.no, m.si) == 62.5; }),
+              cifras::Mesas_No_62_5);
+        Igual("SI below 1 %", contar([](const Mesa_Leida& m) {
+                  return static_cast<int64_t>(Porcentaje(m.si, m.no)) == 0;
+              }),
               cifras::Mesas_Si_Bajo_1);
-        Igual("NO below 1 %", contar([](const Mesa_Leida& m) { return static_cast<int64_t>(Porcentaje(m.no, m.si)) == 0; }), 0);
+        Igual("NO below 1 %", contar([](const Mesa_Leida& m) {
+                  return static_cast<int64_t>(Porcentaje(m.no, m.si)) == 0;
+              }),
+              0);
         Igual("lowest NO", std::ranges::min(mesas_, {}, &Mesa_Leida::no).no, 1);
         Igual("highest NO", std::ranges::max(mesas_, {}, &Mesa_Leida::no).no, cifras::Max_No);
         Igual("highest SI", std::ranges::max(mesas_, {}, &Mesa_Leida::si).si, cifras::Max_Si);
@@ -604,15 +679,20 @@ private:
             totales.push_back(m.no + m.si);
         }
         std::ranges::sort(totales);
-        const auto q = [&](int por_cien) { return totales[totales.size() * static_cast<std::size_t>(por_cien) / 100]; };
-        std::printf("mesa totals: min %d, 5%% %d, 25%% %d, median %d, 75%% %d, 95%% %d, max %d\n", totales.front(),
-                    q(5), q(25), q(50), q(75), q(95), totales.back());
+        const auto q = [&](int por_cien) {
+            return totales[totales.size() * static_cast<std::size_t>(por_cien) / 100];
+        };
+        std::printf("mesa totals: min %d, 5%% %d, 25%% %d, median %d, 75%% %d, 95%% %d, max %d\n",
+                    totales.front(), q(5), q(25), q(50), q(75), q(95), totales.back());
         std::printf("state  centres  mesas      NO      SI   NO%%  official\n");
         for (const Entrada& g : lista_) {
             if (g.m == 0 && g.t.centros > 0) {
-                const int oficial = g.e <= 24 ? Perfil(static_cast<uint8_t>(g.e)).no_por_mil : 0;
-                std::printf("%5d %8d %6d %8d %7d %5.1f  %5.1f\n", g.e, g.t.centros, g.t.mesas, g.t.no, g.t.si,
-                            100.0 * g.t.no / (g.t.no + g.t.si), oficial / 10.0);
+                std::printf("%5d %8d %6d %8d %7d %5.1f", g.e, g.t.centros, g.t.mesas, g.t.no,
+                            g.t.si, 100.0 * g.t.no / (g.t.no + g.t.si));
+                if (g.e <= 24) {
+                    std::printf("  %5.1f", Perfil(static_cast<uint8_t>(g.e)).no_por_mil / 10.0);
+                }
+                std::printf("\n");
             }
         }
     }
@@ -625,10 +705,11 @@ private:
     std::map<Clave, const Entrada*> por_clave_;
     std::vector<Entrada> lista_;
     std::vector<Mesa_Leida> mesas_;
-    int mesas_no_ = 0, mesas_si_ = 0, mesas_empate_ = 0, centros_no_ = 0, centros_si_ = 0, centros_empate_ = 0;
+    int mesas_no_ = 0, mesas_si_ = 0, mesas_empate_ = 0, centros_no_ = 0, centros_si_ = 0,
+        centros_empate_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> Verificar_Tablas(const Tablas_Texto& tablas)
 {

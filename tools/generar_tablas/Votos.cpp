@@ -22,8 +22,14 @@ constexpr int32_t Ultimo_Centro = 99121;
     throw std::runtime_error("votes: " + motivo);
 }
 
-bool Es_Achaguas(const Centro& c) { return c.estado == 3 && c.municipio == 1 && c.parroquia == 1; }
-bool Es_Pueblo_Llano(const Centro& c) { return c.estado == 12 && c.municipio == 15 && c.parroquia == 1; }
+bool Es_Achaguas(const Centro& c)
+{
+    return c.estado == 3 && c.municipio == 1 && c.parroquia == 1;
+}
+bool Es_Pueblo_Llano(const Centro& c)
+{
+    return c.estado == 12 && c.municipio == 15 && c.parroquia == 1;
+}
 
 Centro& Por_Numero(std::vector<Centro>& centros, int32_t numero)
 {
@@ -34,9 +40,11 @@ Centro& Por_Numero(std::vector<Centro>& centros, int32_t numero)
     return *it;
 }
 
-Centro& Primero_Que(std::vector<Centro>& centros, const std::function<bool(const Centro&)>& condicion)
+Centro& Primero_Que(std::vector<Centro>& centros,
+                    const std::function<bool(const Centro&)>& condicion)
 {
-    const auto it = std::ranges::find_if(centros, [&](const Centro& c) { return !c.mesas.empty() && condicion(c); });
+    const auto it = std::ranges::find_if(
+        centros, [&](const Centro& c) { return !c.mesas.empty() && condicion(c); });
     if (it == centros.end()) {
         Fallar("a named centre is missing");
     }
@@ -59,8 +67,8 @@ public:
     {
         std::vector<Ref_Mesa> opciones;
         for (Centro& c : centros_) {
-            if (c.mesas.empty() || Es_Achaguas(c) || Es_Pueblo_Llano(c) || c.estado == 1 || !admite(c) ||
-                (solo && c.mesas.size() != 1)) {
+            if (c.mesas.empty() || Es_Achaguas(c) || Es_Pueblo_Llano(c) || c.estado == 1 ||
+                !admite(c) || (solo && c.mesas.size() != 1)) {
                 continue;
             }
             for (std::size_t i = 0; i < c.mesas.size(); ++i) {
@@ -77,7 +85,10 @@ public:
         return m;
     }
 
-    int32_t Entero(int64_t minimo, int64_t maximo) { return static_cast<int32_t>(azar_.Entero(minimo, maximo)); }
+    int32_t Entero(int64_t minimo, int64_t maximo)
+    {
+        return static_cast<int32_t>(azar_.Entero(minimo, maximo));
+    }
 
     // Draws from [minimo, maximo] avoiding the values given.
     int32_t Entero_Salvo(int64_t minimo, int64_t maximo, std::initializer_list<int32_t> salvo)
@@ -111,9 +122,11 @@ void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
     Fijar(Por_Numero(centros, 31).mesas.at(0), 246, 275);
     Fijar(Primero_Que(centros, Es_Pueblo_Llano).mesas.at(0), 912, 514);
     Fijar(Por_Numero(centros, Numero_Tiznao).mesas.at(0), 56, 0);
-    Fijar(Primero_Que(centros, [](const Centro& c) { return c.estado == 99 && c.municipio == 4; }).mesas.at(0),
+    Fijar(Primero_Que(centros, [](const Centro& c) { return c.estado == 99 && c.municipio == 4; })
+              .mesas.at(0),
           cifras::Argentina.no, cifras::Argentina.si);
-    Fijar(Primero_Que(centros, [](const Centro& c) { return c.estado == 99 && c.municipio == 11; }).mesas.at(0),
+    Fijar(Primero_Que(centros, [](const Centro& c) { return c.estado == 99 && c.municipio == 11; })
+              .mesas.at(0),
           cifras::Brasilia.no, cifras::Brasilia.si);
     Fijar(Por_Numero(centros, Ultimo_Centro).mesas.at(0), 31, 40);
 
@@ -122,7 +135,8 @@ void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
     Plantador plantar(centros, azar);
     // No SI votes: remote places of strong NO states, all after 11446 in number order.
     const auto lejanos = [](const Centro& c) {
-        return c.numero > Numero_Tiznao && std::set<uint8_t>{5, 6, 8, 10, 14, 16, 17, 19, 22, 23}.contains(c.estado);
+        return c.numero > Numero_Tiznao &&
+               std::set<uint8_t>{5, 6, 8, 10, 14, 16, 17, 19, 22, 23}.contains(c.estado);
     };
     for (int i = 1; i < cifras::Mesas_Si_Cero; ++i) {
         const int32_t no = plantar.Entero_Salvo(25, 260, {100});
@@ -139,7 +153,9 @@ void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
     for (int i = 0; i < cifras::Mesas_Empate; ++i) {
         const int32_t v = plantar.Entero_Salvo(60, 700, {100});
         Mesa& m = i < cifras::Centros_Empate ? plantar.Tomar(nacional, true)
-                                             : plantar.Tomar([](const Centro& c) { return c.estado <= 24 && c.mesas.size() > 1; });
+                                             : plantar.Tomar([](const Centro& c) {
+                                                   return c.estado <= 24 && c.mesas.size() > 1;
+                                               });
         Fijar(m, v, v);
     }
     // Exactly 62.5 % NO.
@@ -162,8 +178,10 @@ void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
     const int32_t no_max_si = plantar.Entero(300, 450);
     Fijar(plantar.Tomar(En_Estados({13})), no_max_si, cifras::Max_Si);
     const int32_t si_min_no = plantar.Entero(30, 80);
-    Fijar(plantar.Tomar([](const Centro& c) { return c.estado == 99 && c.municipio != 11 && c.mesas.size() == 1; }), 1,
-          si_min_no);
+    Fijar(plantar.Tomar([](const Centro& c) {
+        return c.estado == 99 && c.municipio != 11 && c.mesas.size() == 1;
+    }),
+          1, si_min_no);
 }
 
 // The groups of free mesas and the sums each must reach.
@@ -185,13 +203,16 @@ std::map<int, std::pair<int64_t, int64_t>> Objetivos()
     objetivos[1] = {cifras::Distrito_Capital.no, cifras::Distrito_Capital.si};
     objetivos[Achaguas] = {cifras::Achaguas.no, cifras::Achaguas.si};
     objetivos[Brasil] = {cifras::Brasil.no, cifras::Brasil.si};
-    objetivos[Exterior] = {cifras::Embajadas.no - cifras::Brasil.no, cifras::Embajadas.si - cifras::Brasil.si};
+    objetivos[Exterior] = {cifras::Embajadas.no - cifras::Brasil.no,
+                           cifras::Embajadas.si - cifras::Brasil.si};
 
     // States 2 to 24 share the rest in proportion to their electorate, each at its official
     // share; what rounding leaves goes out in proportion too.
-    const int64_t votos = int64_t{cifras::Votos_No} + cifras::Votos_Si - cifras::Distrito_Capital.no -
-                          cifras::Distrito_Capital.si - cifras::Embajadas.no - cifras::Embajadas.si;
-    const int64_t no = int64_t{cifras::Votos_No} - cifras::Distrito_Capital.no - cifras::Embajadas.no;
+    const int64_t votos = int64_t{cifras::Votos_No} + cifras::Votos_Si -
+                          cifras::Distrito_Capital.no - cifras::Distrito_Capital.si -
+                          cifras::Embajadas.no - cifras::Embajadas.si;
+    const int64_t no =
+        int64_t{cifras::Votos_No} - cifras::Distrito_Capital.no - cifras::Embajadas.no;
     std::vector<int64_t> electorado;
     for (const Perfil_Estado& p : Perfiles_Estados) {
         if (p.codigo != 1) {
@@ -222,8 +243,10 @@ std::vector<Grupo> Formar_Grupos(std::vector<Centro>& centros)
 {
     std::map<int, Grupo> grupos;
     for (const auto& [ambito, objetivo] : Objetivos()) {
-        grupos[ambito] = {.nombre = "group " + std::to_string(ambito), .mesas = {},
-                          .objetivo_no = objetivo.first, .objetivo_si = objetivo.second,
+        grupos[ambito] = {.nombre = "group " + std::to_string(ambito),
+                          .mesas = {},
+                          .objetivo_no = objetivo.first,
+                          .objetivo_si = objetivo.second,
                           .dispersion_pb = ambito >= Brasil ? 500 : 900};
     }
     for (Centro& c : centros) {
@@ -281,10 +304,12 @@ void Generar_Grupo(Grupo& g, Aleatorio& azar)
         if (!cuota_centro.contains(r.centro)) {
             // Busier centres lean a little further to SI, as the cities did.
             const int64_t sesgo = 150 * (static_cast<int64_t>(std::min<std::size_t>(k, 6)) - 2);
-            cuota_centro[r.centro] = cuota_pb - sesgo + g.dispersion_pb * azar.Normal_Milesimas() / 1000;
+            cuota_centro[r.centro] =
+                cuota_pb - sesgo + g.dispersion_pb * azar.Normal_Milesimas() / 1000;
         }
         const int64_t tamano = k == 1 ? 780 : k == 2 ? 1050 : k == 3 ? 1150 : k < 10 ? 1200 : 2600;
-        const int64_t total = media * tamano / 1000 * (1000 + 280 * azar.Normal_Milesimas() / 1000) / 1000;
+        const int64_t total =
+            media * tamano / 1000 * (1000 + 280 * azar.Normal_Milesimas() / 1000) / 1000;
         totales.push_back(std::clamp<int64_t>(total, 40, 2300));
         cuotas.push_back(cuota_centro[r.centro] + 250 * azar.Normal_Milesimas() / 1000);
     }
@@ -316,7 +341,8 @@ void Deshacer_Empates(std::vector<Centro>& centros)
             continue;
         }
         const auto libre = std::ranges::find_if(c.mesas, [](const Mesa& m) {
-            return !m.fija && Permitida(m.no + 1, m.si - 1) && Clase_De(m.no + 1, m.si - 1) == Clase_De(m.no, m.si);
+            return !m.fija && Permitida(m.no + 1, m.si - 1) &&
+                   Clase_De(m.no + 1, m.si - 1) == Clase_De(m.no, m.si);
         });
         if (libre == c.mesas.end()) {
             Fallar("centre " + std::to_string(c.numero) + " ties and cannot be moved");
@@ -326,7 +352,7 @@ void Deshacer_Empates(std::vector<Centro>& centros)
     }
 }
 
-}  // namespace
+} // namespace
 
 void Generar_Votos(std::vector<Centro>& centros, Aleatorio& azar)
 {

@@ -30,7 +30,10 @@ struct Grupo
     int32_t dispersion_pb = 0; // spread of the centres' NO share around the group's
 };
 
-inline int Signo(int64_t a, int64_t b) { return (a > b) - (a < b); }
+inline int Signo(int64_t a, int64_t b)
+{
+    return (a > b) - (a < b);
+}
 
 // NO share in [50, 51): what a search for 50 without decimals finds.
 inline bool Trunca_50(int64_t no, int64_t si)
@@ -56,7 +59,10 @@ struct Clase
     bool operator==(const Clase&) const = default;
 };
 
-inline Clase Clase_De(int64_t no, int64_t si) { return {Signo(no, si), Trunca_50(no, si)}; }
+inline Clase Clase_De(int64_t no, int64_t si)
+{
+    return {Signo(no, si), Trunca_50(no, si)};
+}
 
 inline std::pair<int64_t, int64_t> Suma_Centro(const Centro& c)
 {
@@ -77,4 +83,4 @@ void Reparar_Recuentos(std::vector<Centro>& centros, Aleatorio& azar);
 // each centre's winner, so the counts reached before stay as they are.
 void Ajustar_Sumas(std::vector<Grupo>& grupos, Aleatorio& azar);
 
-}  // namespace votos
+} // namespace votos

@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint64_t Semilla = 20040815;
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,8 +45,10 @@ int main(int argc, char** argv)
             return 1;
         }
         Guardar_Tablas(tablas, argv[2]);
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
-        std::printf("every figure checked; tables written in %lld ms\n", static_cast<long long>(ms.count()));
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - inicio);
+        std::printf("every figure checked; tables written in %lld ms\n",
+                    static_cast<long long>(ms.count()));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "generar_tablas: %s\n", e.what());
