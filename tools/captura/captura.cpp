@@ -6,9 +6,12 @@
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
@@ -118,10 +121,32 @@ int main(int argc, char* argv[])
         return 1;
     }
     captura.Guardar(QStringLiteral("02_principal"));
+    // The geography columns, scrolled into view.
+    auto* barra = Form1->findChild<QAbstractScrollArea*>(QStringLiteral("AdvStringGrid1"))
+                      ->horizontalScrollBar();
+    barra->setValue(barra->maximum());
+    captura.Guardar(QStringLiteral("02_principal_derecha"));
+    barra->setValue(0);
 
     captura.Pulsar("fcButtonGroup4fcShapeBtn4");
     captura.Guardar(QStringLiteral("03_clasificar"));
     captura.Pulsar("fcButtonGroup5fcShapeBtn2");
+
+    // A sort by SI votes, seen while the list is being filled again.
+    captura.Pulsar("fcButtonGroup4fcShapeBtn4");
+    for (auto* item : Form1->findChildren<QRadioButton*>()) {
+        if (item->text() == QStringLiteral("Votos SI") ||
+            item->text() == QStringLiteral("Descendente")) {
+            item->click();
+        }
+    }
+    // The first event run of the fill shows the wait panel; the second comes with the progress.
+    QTimer::singleShot(0, Form1, [&captura] {
+        QTimer::singleShot(0, Form1,
+                           [&captura] { captura.Guardar(QStringLiteral("03_clasificando")); });
+    });
+    captura.Pulsar("fcButtonGroup5fcShapeBtn1");
+    captura.Guardar(QStringLiteral("03_clasificado"));
 
     captura.Pulsar("fcButtonGroup4fcShapeBtn6");
     captura.Guardar(QStringLiteral("04_estadisticas"));

@@ -84,7 +84,6 @@ void TForm1::Crear_Tab_Acerca()
     marco->setObjectName(QStringLiteral("Panel_Imagen"));
     marco->setGeometry(24, 6, 220, 251);
     marco->setBevel(TPanel::Bevel::Raised);
-    marco->setBorderWidth(15);
     fcImager10 = new TfcImager(marco);
     fcImager10->setObjectName(QStringLiteral("fcImager10"));
     fcImager10->setGeometry(15, 15, 220 - 30, 251 - 30);
@@ -102,7 +101,6 @@ void TForm1::Crear_Tab_Acerca()
     datos->setObjectName(QStringLiteral("Panel_Datos_Mios"));
     datos->setGeometry(266, 6, 480, 150);
     datos->setBevel(TPanel::Bevel::Raised);
-    datos->setBorderWidth(5);
     Crear_Rotulo(QStringLiteral("Label15"), QStringLiteral("Versión:"), 8, datos);
     Crear_Rotulo(QStringLiteral("Label9"), QStringLiteral("Autor:"), 28, datos);
     Crear_Rotulo(QStringLiteral("Label10"), QStringLiteral("E-Mail:"), 48, datos);
@@ -124,9 +122,8 @@ void TForm1::Crear_Tab_Acerca()
     creador->setObjectName(QStringLiteral("Panel_Creador"));
     creador->setGeometry(266, 178, 479, 159);
     creador->setBevel(TPanel::Bevel::Raised);
-    creador->setBorderWidth(6);
     auto* columna = new QVBoxLayout(creador);
-    columna->setContentsMargins(6, 4, 6, 4);
+    columna->setContentsMargins(12, 10, 12, 10);
     auto* nombre = new QLabel(QStringLiteral("Resultados Velmora"), creador);
     nombre->setObjectName(QStringLiteral("Label_Creador"));
     nombre->setFont(Fuente_Pixeles(28, true));
@@ -143,8 +140,10 @@ void TForm1::Crear_Tab_Acerca()
     descripcion->setObjectName(QStringLiteral("Label_Descripcion"));
     descripcion->setWordWrap(true);
     descripcion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    columna->addStretch(1);
     columna->addWidget(nombre);
-    columna->addWidget(descripcion, 1);
+    columna->addWidget(descripcion);
+    columna->addStretch(1);
 }
 
 void TForm1::Mostrar_Datos_Autor()

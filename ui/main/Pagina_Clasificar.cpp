@@ -55,7 +55,6 @@ void TForm1::Crear_Tab_Clasificar()
     Panel_Clasificar->setObjectName(QStringLiteral("Panel_Clasificar"));
     Panel_Clasificar->setGeometry(250, 38, 241, 347);
     Panel_Clasificar->setBevel(TPanel::Bevel::Raised);
-    Panel_Clasificar->setBorderWidth(10);
 
     StaticText1 = new TStaticText(QStringLiteral("Parámetros de Clasificación"), Panel_Clasificar);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));

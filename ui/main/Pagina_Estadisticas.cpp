@@ -23,9 +23,9 @@ void TForm1::Crear_Tab_Estadisticas()
     Panel_Totales->setObjectName(QStringLiteral("Panel_Totales"));
     Panel_Totales->setGeometry(178, 42, 335, 380);
     Panel_Totales->setBevel(TPanel::Bevel::Raised);
-    Panel_Totales->setBorderWidth(10);
     auto* columna = new QVBoxLayout(Panel_Totales);
-    columna->setContentsMargins(0, 0, 0, 0);
+    // The 10-pixel border lies inside the bevel, so it is the layout's margin.
+    columna->setContentsMargins(10, 10, 10, 10);
     columna->setSpacing(0);
 
     StaticText2 = new TStaticText(QStringLiteral("ESTADISTICAS"), Panel_Totales);

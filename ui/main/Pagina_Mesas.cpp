@@ -113,7 +113,6 @@ void TForm1::Crear_Tab_Principal()
     Panel_Wait = new TPanel(Tab_Principal);
     Panel_Wait->setObjectName(QStringLiteral("Panel_Wait"));
     Panel_Wait->setBevel(TPanel::Bevel::Raised);
-    Panel_Wait->setBorderWidth(20);
     fcLabel1 = new TfcLabel(QStringLiteral("Cargando Tablas. Favor esperar..."), Panel_Wait);
     fcLabel1->setObjectName(QStringLiteral("fcLabel1"));
     fcLabel1->setFont(Fuente_Pixeles(32, true));
@@ -121,7 +120,7 @@ void TForm1::Crear_Tab_Principal()
     fcLabel1->setAlignment(Qt::AlignCenter);
     fcLabel1->setTextStyle(TfcLabel::TextStyle::Lowered);
     auto* relleno = new QHBoxLayout(Panel_Wait);
-    relleno->setContentsMargins(0, 0, 0, 0);
+    relleno->setContentsMargins(20, 20, 20, 20);
     relleno->addWidget(fcLabel1);
     Panel_Wait->hide();
 }
