@@ -204,16 +204,23 @@ constexpr std::array<Peso, 12> Edificios = {{
     {"ASOCIACION DE VECINOS ", 1},
 }};
 
+// Technical schools, named after a figure or the place.
+const std::vector<std::string_view> Tecnicas = {
+    "ESCUELA TECNICA INDUSTRIAL ",
+    "ESCUELA TECNICA AGROPECUARIA ",
+    "ESCUELA TECNICA COMERCIAL ",
+    "E.T.I. ",
+    "E.T.A. ",
+    "CENTRO DE EDUCACION INICIAL ",
+    "C.E.I. ",
+};
+
+// National institutions with a seat in many towns; rare among centres.
 const std::vector<std::string_view> Institutos = {
     "UNIVERSIDAD PEDAGOGICA EXPERIMENTAL LIBERTADOR",
     "INSTITUTO UNIVERSITARIO DE TECNOLOGIA",
     "UNIVERSIDAD NACIONAL ABIERTA",
     "INSTITUTO NACIONAL DE COOPERACION EDUCATIVA",
-    "ESCUELA TECNICA INDUSTRIAL",
-    "ESCUELA TECNICA AGROPECUARIA",
-    "ESCUELA TECNICA COMERCIAL",
-    "INSTITUTO DE PREVISION SOCIAL",
-    "CENTRO DE EDUCACION INICIAL",
 };
 
 template <std::size_t N>
@@ -247,17 +254,21 @@ std::string Candidato(Aleatorio& azar, std::string_view lugar)
     if (clase < 56) {
         return escuela + std::string(azar.Elegir(Sectores));
     }
-    if (clase < 70) {
+    if (clase < 71) {
         return escuela + std::string(lugar);
     }
-    if (clase < 78) {
+    if (clase < 77) {
         const std::string santo(azar.Elegir(Santos));
         if (azar.Probabilidad(1, 3)) {
             return "COLEGIO " + santo;
         }
         return (azar.Probabilidad(1, 2) ? "U.E. COLEGIO " : escuela) + santo;
     }
-    if (clase < 80) {
+    if (clase < 79) {
+        const std::string tecnica(azar.Elegir(Tecnicas));
+        return tecnica + std::string(azar.Probabilidad(1, 2) ? lugar : azar.Elegir(Proceres));
+    }
+    if (clase == 79 && azar.Probabilidad(1, 4)) {
         return std::string(azar.Elegir(Institutos));
     }
     const std::string edificio(Por_Peso(azar, Edificios));
