@@ -32,10 +32,11 @@ struct Ciudad_Ref
 };
 
 constexpr int32_t Centros_Exterior = 117;
+constexpr int32_t Centros_Puestos = 19;
 constexpr int32_t Primer_Centro_Exterior = 99001;
 constexpr int32_t Primer_Puesto = 99500;
 constexpr int32_t Resultados_Nacionales = cifras::Filas_Mesas - cifras::Embajadas.centros;
-constexpr int32_t Centros_Nacionales = cifras::Filas_Centros - Centros_Exterior - 19;
+constexpr int32_t Centros_Nacionales = cifras::Filas_Centros - Centros_Exterior - Centros_Puestos;
 
 constexpr Conteo_Mesas Mesas_Capital = {0, 290, 170, 70, 9, 2, 0};
 constexpr Conteo_Mesas Mesas_Achaguas = {0, 8, 2, 2, 0, 0, 0};
