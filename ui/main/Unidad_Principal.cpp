@@ -25,14 +25,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The embedded tables; a build without them loads empty ones.
 void Cargar_Tablas_Embebidas(Progreso_Carga& progreso)
 {
-#ifdef RESULTADOS_SIN_TABLAS
-    Datos().Cargar_Tablas(progreso, {});
-#else
     Datos().Cargar_Tablas(progreso);
-#endif
 }
 
 } // namespace
