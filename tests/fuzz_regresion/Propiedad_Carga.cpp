@@ -89,7 +89,7 @@ Estado_Carga Cargar(Unidad_99& datos, const Tablas_Fuzz& tablas)
 
 std::string Dos_Cifras(uint8_t codigo)
 {
-    return (codigo < 10 ? "0" : "") + std::to_string(codigo);
+    return codigo < 10 ? std::string{'0', static_cast<char>('0' + codigo)} : std::to_string(codigo);
 }
 
 bool Sin_Barra(const std::string& texto)

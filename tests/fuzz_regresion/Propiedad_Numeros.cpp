@@ -25,7 +25,7 @@ struct Separadores
 
 std::string Citar(const QString& texto)
 {
-    return "\"" + texto.toStdString() + "\"";
+    return '"' + texto.toStdString() + '"';
 }
 
 std::string Citar(double valor)
