@@ -2,8 +2,12 @@
 // votes are drawn from a fixed seed and adjusted until every published figure is exact, so
 // the output is byte for byte the same on every machine.
 //
-//   generar_tablas <geografia.txt> <output folder>
+//   generar_tablas <geografia.txt> <output folder> [--escala=N]
+//
+// With --escala=N (N > 1) it writes, after checking the real tables, a data set N times larger
+// with the same shape instead (see Escala.h): input for the growth benchmarks, never for data/.
 
+#include "Escala.h"
 #include "Escritura.h"
 #include "Filas_Geograficas.h"
 #include "Geografia.h"
@@ -11,9 +15,11 @@
 #include "Verificacion.h"
 #include "Votos.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -23,8 +29,18 @@ constexpr uint64_t Semilla = 20040815;
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <geografia.txt> <output folder>\n", argv[0]);
+    int escala = 1;
+    bool uso_correcto = argc == 3;
+    if (argc == 4) {
+        constexpr std::string_view prefijo = "--escala=";
+        const std::string_view opcion = argv[3];
+        const char* fin = opcion.data() + opcion.size();
+        uso_correcto = opcion.starts_with(prefijo) &&
+                       std::from_chars(opcion.data() + prefijo.size(), fin, escala).ptr == fin &&
+                       escala >= 1;
+    }
+    if (!uso_correcto) {
+        std::fprintf(stderr, "usage: %s <geografia.txt> <output folder> [--escala=N]\n", argv[0]);
         return 2;
     }
     try {
@@ -43,6 +59,11 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "check failed: %s\n", f.c_str());
             }
             return 1;
+        }
+        if (escala > 1) {
+            Guardar_Tablas(Escribir_Filas(Escalar(padron, escala)), argv[2]);
+            std::printf("tables %d times larger written\n", escala);
+            return 0;
         }
         Guardar_Tablas(tablas, argv[2]);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
