@@ -1,0 +1,183 @@
+#include "Ventanas_Bench.h"
+
+#include "TAdvStringGrid.h"
+#include "TfcTreeView.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int Estado_Excluido = 98;
+
+[[noreturn]] void Fallar(const char* que)
+{
+    std::fprintf(stderr, "benchmark set-up failed: %s\n", que);
+    std::exit(1);
+}
+
+QTreeWidgetItem* Exigir(QTreeWidgetItem* nodo, const char* que)
+{
+    if (nodo == nullptr) {
+        Fallar(que);
+    }
+    return nodo;
+}
+
+// The code a node text starts with, before its first '-'.
+int Codigo(const QTreeWidgetItem* nodo)
+{
+    const QString texto = TfcTreeView::Text(nodo);
+    return texto.left(texto.indexOf(u'-')).toInt();
+}
+
+QTreeWidgetItem* Hijo_Con_Codigo(QTreeWidgetItem* padre, int codigo)
+{
+    for (int i = 0; padre != nullptr && i < padre->childCount(); ++i) {
+        if (Codigo(padre->child(i)) == codigo) {
+            return padre->child(i);
+        }
+    }
+    return nullptr;
+}
+
+// The listed geography entry with most mesas among those es_candidata accepts.
+template <class Filtro> const TRegistro_Geografica* Mayor(Filtro es_candidata)
+{
+    const TRegistro_Geografica* mayor = nullptr;
+    for (const TRegistro_Geografica& r : Datos().Lista_Geografica()) {
+        if (r.Con_Datos && r.Estado != Estado_Excluido && es_candidata(r) &&
+            (mayor == nullptr || r.Mesas > mayor->Mesas)) {
+            mayor = &r;
+        }
+    }
+    return mayor;
+}
+
+const TRegistro_Geografica& Estado_Mayor()
+{
+    const auto* r = Mayor([](const auto& g) { return g.Municipio == 0 && g.Parroquia == 0; });
+    if (r == nullptr) {
+        Fallar("no state with data: are the tables loaded?");
+    }
+    return *r;
+}
+
+} // namespace
+
+bool Esperar(const std::function<bool()>& condicion, int limite_ms)
+{
+    const QDeadlineTimer limite(limite_ms);
+    while (!condicion()) {
+        if (limite.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+std::unique_ptr<QApplication> Aplicacion_Bench(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    return app;
+}
+
+Ventanas_Bench::Ventanas_Bench(std::optional<Tablas_Carga> tablas)
+    : principal_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+{
+    Form1 = principal_.get();
+    Forma_Detalles = detalles_.get();
+    bool cargada = false;
+    principal_->Fijar_Cargador([&cargada, tablas](Progreso_Carga& progreso) {
+        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Datos().Cargar_Tablas(progreso);
+        cargada = true;
+    });
+    principal_->show();
+    // The start sequence runs in one event dispatch: once the load is seen over, the list fill
+    // after it is over too.
+    if (!Esperar([&cargada] { return cargada; })) {
+        Fallar("the start sequence did not end");
+    }
+    principal_->Fijar_Cargador({});
+}
+
+Ventanas_Bench::~Ventanas_Bench()
+{
+    detalles_->hide();
+    principal_->close();
+    Forma_Detalles = nullptr;
+    Form1 = nullptr;
+}
+
+TAdvStringGrid& Ventanas_Bench::Grid_Mesas() const
+{
+    return *Control<TAdvStringGrid>(*principal_, "AdvStringGrid1");
+}
+
+TAdvStringGrid& Ventanas_Bench::Grid_Detalles() const
+{
+    return *Control<TAdvStringGrid>(*detalles_, "AdvStringGrid1");
+}
+
+void Ventanas_Bench::Abrir_Detalles(std::uint8_t modo)
+{
+    Modo_Detalles = modo;
+    if (!detalles_->isVisible()) {
+        detalles_->show();
+        // Lets the activation the show posted run first; the explicit one below fixes the mode.
+        QCoreApplication::processEvents();
+    }
+    detalles_->FormActivate();
+}
+
+void Ventanas_Bench::Orden_De_Carga()
+{
+    Datos().Ordenar_Mesas([](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
+        return a.Clave.compare(b.Clave);
+    });
+}
+
+QTreeWidgetItem* Ventanas_Bench::Nodo_Raiz() const
+{
+    auto* arbol = Control<TfcTreeView>(*detalles_, "fcTreeView1");
+    if (arbol == nullptr || arbol->topLevelItemCount() != 1) {
+        Fallar("the tree is not built");
+    }
+    return arbol->topLevelItem(0);
+}
+
+QTreeWidgetItem* Ventanas_Bench::Nodo_Estado_Mayor() const
+{
+    return Exigir(Hijo_Con_Codigo(Nodo_Raiz(), Estado_Mayor().Estado),
+                  "no node for the largest state");
+}
+
+QTreeWidgetItem* Ventanas_Bench::Nodo_Municipio_Mayor() const
+{
+    const int estado = Estado_Mayor().Estado;
+    const auto* r = Mayor([estado](const auto& g) {
+        return g.Estado == estado && g.Municipio > 0 && g.Parroquia == 0;
+    });
+    return Exigir(r ? Hijo_Con_Codigo(Nodo_Estado_Mayor(), r->Municipio) : nullptr,
+                  "no node for the largest municipality");
+}
+
+QTreeWidgetItem* Ventanas_Bench::Nodo_Parroquia_Mayor() const
+{
+    const auto* r = Mayor([](const auto& g) { return g.Parroquia > 0; });
+    QTreeWidgetItem* nodo = nullptr;
+    if (r != nullptr) {
+        nodo = Hijo_Con_Codigo(
+            Hijo_Con_Codigo(Hijo_Con_Codigo(Nodo_Raiz(), r->Estado), r->Municipio), r->Parroquia);
+    }
+    return Exigir(nodo, "no node for the largest parish");
+}

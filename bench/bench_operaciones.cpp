@@ -1,0 +1,254 @@
+// Every operation a user waits on, run on the real windows over the embedded tables: the load,
+// the mesa list fill, the sorts with their refill, the searches, the tree and its level grids
+// and the pie panel. Each operation is driven through the handler the program itself calls.
+#include "Tabla_Resultados.h"
+#include "Tablas_Archivo.h"
+#include "Ventanas_Bench.h"
+
+#include "Grupo_Opciones.h"
+#include "TAdvStringGrid.h"
+#include "TRadioGroup.h"
+#include "TfcTreeView.h"
+
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace {
+
+Ventanas_Bench* ventanas = nullptr;
+// The tables loaded: the embedded ones unless --datos names a folder.
+std::optional<Tablas_Carga> tablas;
+
+void Cargar(Unidad_99& datos, Progreso_Carga& progreso)
+{
+    tablas ? datos.Cargar_Tablas(progreso, *tablas) : datos.Cargar_Tablas(progreso);
+}
+
+constexpr std::array Claves_Orden{"Centro_Votacion", "Votos_NO",      "Votos_SI",
+                                  "Votos_Total",     "Porcentaje_NO", "Porcentaje_SI"};
+constexpr std::array Ordenes{"Ascendente", "Descendente"};
+
+void Cargar_Tablas_Modelo(benchmark::State& state)
+{
+    Progreso_Nulo nulo;
+    for (auto _ : state) {
+        Unidad_99 datos;
+        Cargar(datos, nulo);
+        benchmark::DoNotOptimize(datos.Estadisticas().Total_Mesas);
+        state.PauseTiming();
+        datos.Liberar_Lista_Mesas(); // the release is not part of the load
+        datos.Liberar_Lista_Centros();
+        datos.Liberar_Lista_Geografica();
+        state.ResumeTiming();
+    }
+}
+
+// As in the start sequence: the main window is the progress sink (wait panel, status bar).
+void Cargar_Tablas_Ventana(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Cargar(Datos(), ventanas->Principal());
+    }
+}
+
+// The fill at start, into the grid Preparar_Grid_Mesas left.
+void Mostrar_Mesas_Primera(benchmark::State& state)
+{
+    TAdvStringGrid& grid = ventanas->Grid_Mesas();
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.ClearRows(2, grid.RowCount() - 2);
+        grid.setRowCount(4);
+        state.ResumeTiming();
+        ventanas->Principal().Mostrar_Mesas();
+    }
+}
+
+// The fill after a sort, over a full grid.
+void Mostrar_Mesas_Relleno(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ventanas->Principal().Mostrar_Mesas();
+    }
+}
+
+void Elegir_Orden(int clave, int orden)
+{
+    const QWidget& principal = ventanas->Principal();
+    Ventanas_Bench::Control<Grupo_Opciones>(principal, "RadioGroup1")->setItemIndex(clave);
+    Ventanas_Bench::Control<Grupo_Opciones>(principal, "RadioGroup2")->setItemIndex(orden);
+}
+
+// The sort alone, from load order, with the comparison the page reads its choices in.
+void Ordenar(benchmark::State& state, int clave, int orden)
+{
+    Elegir_Orden(clave, orden);
+    TForm1& principal = ventanas->Principal();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ventanas_Bench::Orden_De_Carga();
+        state.ResumeTiming();
+        Datos().Ordenar_Mesas([&principal](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
+            return principal.Comparar_Mesas(a, b);
+        });
+    }
+    Ventanas_Bench::Orden_De_Carga();
+}
+
+// "Clasificar" on the sorting page: the sort, then the refill of the list.
+void Clasificar(benchmark::State& state, int clave, int orden)
+{
+    Elegir_Orden(clave, orden);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ventanas_Bench::Orden_De_Carga();
+        state.ResumeTiming();
+        ventanas->Principal().fcButtonGroup5fcShapeBtn1Click();
+    }
+    Ventanas_Bench::Orden_De_Carga();
+    ventanas->Principal().Mostrar_Mesas();
+}
+
+// "Buscar Ahora" in search mode: input check, title, search, first row and pie panel.
+void Buscar_Mesas(benchmark::State& state, int clase, int lado, const char* valor)
+{
+    ventanas->Abrir_Detalles(2);
+    const QWidget& detalles = ventanas->Detalles();
+    Ventanas_Bench::Control<QLineEdit>(detalles, "Edit1")->setText(QString::fromLatin1(valor));
+    Ventanas_Bench::Control<TRadioGroup>(detalles, "RadioGroup2")->setItemIndex(clase);
+    Ventanas_Bench::Control<TRadioGroup>(detalles, "RadioGroup1")->setItemIndex(lado);
+    for (auto _ : state) {
+        ventanas->Detalles().fcShapeBtn1Click();
+    }
+    state.counters["aciertos"] = static_cast<double>(ventanas->Grid_Detalles().RowCount() - 4);
+}
+
+// Activation in tree mode: the level-grid layout and Llenar_Arbol, then pending events.
+void Llenar_Arbol(benchmark::State& state)
+{
+    ventanas->Abrir_Detalles(1);
+    for (auto _ : state) {
+        ventanas->Detalles().FormActivate();
+    }
+}
+
+// Choosing a tree node: title, headers, the level fill (Mostrar_Entidades or Mostrar_Centros),
+// row 2 and the pie panel.
+template <QTreeWidgetItem* (Ventanas_Bench::*Nodo)() const>
+void Elegir_Nodo(benchmark::State& state)
+{
+    ventanas->Abrir_Detalles(1);
+    QTreeWidgetItem* nodo = (ventanas->*Nodo)();
+    for (auto _ : state) {
+        ventanas->Detalles().fcTreeView1Change(nodo);
+    }
+    state.counters["filas"] = static_cast<double>(ventanas->Grid_Detalles().RowCount() - 4);
+}
+
+// A click on a data row of the state list: the pie panel for that row.
+void Mostrar_Torta(benchmark::State& state)
+{
+    ventanas->Abrir_Detalles(1);
+    ventanas->Detalles().fcTreeView1Change(ventanas->Nodo_Raiz());
+    int fila = 2;
+    for (auto _ : state) {
+        fila = fila == 2 ? 3 : 2; // another row each time, so the panel really changes
+        ventanas->Detalles().AdvStringGrid1ClickCell(fila, 1);
+    }
+}
+
+benchmark::internal::Benchmark* Ajustar(benchmark::internal::Benchmark* b)
+{
+    return b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void Registrar()
+{
+    Ajustar(benchmark::RegisterBenchmark("Cargar_Tablas", Cargar_Tablas_Modelo));
+    Ajustar(benchmark::RegisterBenchmark("Cargar_Tablas/ventana", Cargar_Tablas_Ventana));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Mesas/primera", Mostrar_Mesas_Primera));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Mesas/relleno", Mostrar_Mesas_Relleno));
+    for (int clave = 0; clave < static_cast<int>(Claves_Orden.size()); ++clave) {
+        for (int orden = 0; orden < static_cast<int>(Ordenes.size()); ++orden) {
+            const std::string sufijo = std::string(Claves_Orden[static_cast<std::size_t>(clave)]) +
+                                       "/" + Ordenes[static_cast<std::size_t>(orden)];
+            Ajustar(
+                benchmark::RegisterBenchmark(("Ordenar/" + sufijo).c_str(), Ordenar, clave, orden));
+            Ajustar(benchmark::RegisterBenchmark(("Clasificar/" + sufijo).c_str(), Clasificar,
+                                                 clave, orden));
+        }
+    }
+    struct Busqueda
+    {
+        const char* nombre;
+        int clase;
+        int lado;
+        const char* valor;
+    };
+    constexpr Busqueda busquedas[] = {
+        {"Buscar_Mesas/Votos/NO=100", 0, 0, "100"},
+        {"Buscar_Mesas/Votos/SI=100", 0, 1, "100"},
+        {"Buscar_Mesas/Con_Decimales/NO=50", 1, 0, "50"},
+        {"Buscar_Mesas/Con_Decimales/SI=0", 1, 1, "0"},
+        {"Buscar_Mesas/Sin_Decimales/NO=50", 2, 0, "50"},
+        {"Buscar_Mesas/Sin_Decimales/SI=40", 2, 1, "40"},
+    };
+    for (const Busqueda& b : busquedas) {
+        Ajustar(benchmark::RegisterBenchmark(b.nombre, Buscar_Mesas, b.clase, b.lado, b.valor));
+    }
+    Ajustar(benchmark::RegisterBenchmark("Llenar_Arbol", Llenar_Arbol));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Entidades/raiz",
+                                         Elegir_Nodo<&Ventanas_Bench::Nodo_Raiz>));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Entidades/estado_mayor",
+                                         Elegir_Nodo<&Ventanas_Bench::Nodo_Estado_Mayor>));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Entidades/municipio_mayor",
+                                         Elegir_Nodo<&Ventanas_Bench::Nodo_Municipio_Mayor>));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Centros/parroquia_mayor",
+                                         Elegir_Nodo<&Ventanas_Bench::Nodo_Parroquia_Mayor>));
+    Ajustar(benchmark::RegisterBenchmark("Mostrar_Torta", Mostrar_Torta));
+}
+
+// The full list fill has 30 ms; a sort with its refill, 10 ms for the sort on top of that;
+// every other operation 10 ms.
+double Meta_ms(const std::string& nombre)
+{
+    if (nombre.starts_with("Mostrar_Mesas")) {
+        return 30.0;
+    }
+    if (nombre.starts_with("Clasificar")) {
+        return 40.0;
+    }
+    return 10.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string tabla = Extraer_Opcion(argc, argv, "--tabla=");
+    const std::string carpeta_datos = Extraer_Opcion(argc, argv, "--datos=");
+    const auto app = Aplicacion_Bench(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // Other tables than the embedded ones: --datos=FOLDER with the three .txt files.
+    std::optional<Tablas_Archivo> archivo;
+    if (!carpeta_datos.empty()) {
+        archivo.emplace(carpeta_datos);
+        tablas = archivo->Tablas();
+    }
+    Ventanas_Bench entorno(tablas);
+    ventanas = &entorno;
+    Registrar();
+    Tabla_Resultados informe(Meta_ms, tabla);
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    benchmark::Shutdown();
+    ventanas = nullptr;
+    return 0;
+}
