@@ -76,3 +76,26 @@ test-valgrind: deps
 			> $(HARDENING_BUILD)/$$d/DartConfiguration.tcl; \
 		(cd $(HARDENING_BUILD)/$$d && ctest -T memcheck --output-on-failure -j $(JOBS)) || exit 1; \
 	done
+
+# Benchmarks, in a Release build of their own. `make bench` runs every operation a user waits
+# on and the growth with the data size, and prints the figures table of the README;
+# `make bench-startup` times the start-up against a minimal Qt window.
+BENCH_BUILD       ?= build-bench
+BENCH_REPETITIONS ?= 10
+BENCH_MIN_TIME    ?= 0.2
+BENCH_CONFIGURE    = cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRESULTADOS_BENCH=ON
+BENCH_FLAGS        = --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_min_time=$(BENCH_MIN_TIME)
+
+.PHONY: bench bench-startup
+
+bench: deps
+	$(BENCH_CONFIGURE)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_operaciones bench_crecimiento bench_grid
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_operaciones $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/operaciones.md
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_crecimiento $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/crecimiento.md
+	@echo; cat $(BENCH_BUILD)/operaciones.md; echo; cat $(BENCH_BUILD)/crecimiento.md
+
+bench-startup: deps
+	$(BENCH_CONFIGURE)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target arranque_real arranque_minimo
+	scripts/bench-startup $(BENCH_BUILD)
