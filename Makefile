@@ -43,7 +43,8 @@ test-sanitize: deps
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer,
-# each run FUZZ_SECONDS from its committed seeds. New inputs and crashes stay in the build dir.
+# each run FUZZ_SECONDS from its committed seeds. New inputs and crashes stay in the build dir;
+# replay one with $(FUZZ_BUILD)/bin/fuzz_<target> <file>, then keep it in tests/fuzz_regresion/<target>/.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= cargador numeros quitar_prefijo descifrar
