@@ -114,6 +114,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
                                    QStringLiteral("% sin decimales")},
                                   Panel_Busqueda);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setCompact(true);
     RadioGroup2->setGeometry(10, 80, 110, 73);
     RadioGroup2->setItemIndex(Por_Votos);
 
@@ -121,6 +122,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
         QString(), {QStringLiteral("Votos por el NO"), QStringLiteral("Votos por el SI")},
         Panel_Busqueda);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setCompact(true);
     RadioGroup1->setGeometry(10, 156, 110, 50);
     RadioGroup1->setItemIndex(Lado_No);
 

@@ -1,26 +1,7 @@
 #pragma once
 
-#include <QGroupBox>
-#include <QStringList>
+#include "TRadioGroup.h"
 
-class QButtonGroup;
-class QRadioButton;
-
-// A captioned frame of mutually exclusive radio items, one column, chosen by index.
-class Grupo_Opciones final : public QGroupBox
-{
-    Q_OBJECT
-
-public:
-    Grupo_Opciones(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
-
-    // Index of the chosen item, -1 when none is chosen.
-    int ItemIndex() const;
-    void setItemIndex(int index);
-
-    int Count() const;
-    QRadioButton* Item(int index) const;
-
-private:
-    QButtonGroup* grupo_ = nullptr;
-};
+// The sorting page's radio groups are TRadioGroup; this older name stays for code that still
+// includes it.
+using Grupo_Opciones = TRadioGroup;

@@ -3,9 +3,9 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
-#include "Grupo_Opciones.h"
 #include "TPageControl.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
 #include "TStaticText.h"
 #include "TTabSheet.h"
 #include "TfcButtonGroup.h"
@@ -65,19 +65,21 @@ void TForm1::Crear_Tab_Clasificar()
     StaticText1->setFont(Fuente_Pixeles(13, true));
 
     RadioGroup1 =
-        new Grupo_Opciones(QStringLiteral("Clasificación por   "),
-                           {QStringLiteral("Centro Votación"), QStringLiteral("Votos NO"),
-                            QStringLiteral("Votos SI"), QStringLiteral("Votos Total"),
-                            QStringLiteral("Porcentaje NO"), QStringLiteral("Porcentaje SI")},
-                           Panel_Clasificar);
+        new TRadioGroup(QStringLiteral("Clasificación por   "),
+                        {QStringLiteral("Centro Votación"), QStringLiteral("Votos NO"),
+                         QStringLiteral("Votos SI"), QStringLiteral("Votos Total"),
+                         QStringLiteral("Porcentaje NO"), QStringLiteral("Porcentaje SI")},
+                        Panel_Clasificar);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setCursor(Qt::PointingHandCursor);
     RadioGroup1->setGeometry(32, 40, 177, 129);
     RadioGroup1->setItemIndex(0);
 
-    RadioGroup2 = new Grupo_Opciones(QStringLiteral("Orden"),
-                                     {QStringLiteral("Ascendente"), QStringLiteral("Descendente")},
-                                     Panel_Clasificar);
+    RadioGroup2 = new TRadioGroup(QStringLiteral("Orden"),
+                                  {QStringLiteral("Ascendente"), QStringLiteral("Descendente")},
+                                  Panel_Clasificar);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setCursor(Qt::PointingHandCursor);
     RadioGroup2->setGeometry(32, 176, 177, 57);
     RadioGroup2->setItemIndex(0);
 

@@ -11,10 +11,10 @@
 
 class QLabel;
 class QTimer;
-class Grupo_Opciones;
 class TAdvStringGrid;
 class TPageControl;
 class TPanel;
+class TRadioGroup;
 class TStaticText;
 class TTabSheet;
 class TfcButtonGroup;
@@ -139,8 +139,8 @@ private:
     // Tab_Clasificar
     TPanel* Panel_Clasificar = nullptr;
     TStaticText* StaticText1 = nullptr;
-    Grupo_Opciones* RadioGroup1 = nullptr;
-    Grupo_Opciones* RadioGroup2 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
     TfcButtonGroup* fcButtonGroup5 = nullptr;
     TfcShapeBtn* fcButtonGroup5fcShapeBtn1 = nullptr;
     TfcShapeBtn* fcButtonGroup5fcShapeBtn2 = nullptr;

@@ -3,7 +3,7 @@
 #include "Tablas_Prueba.h"
 #include "Ventana_Prueba.h"
 
-#include "Grupo_Opciones.h"
+#include "TRadioGroup.h"
 #include "TfcStatusBar.h"
 
 #include <QApplication>
@@ -68,8 +68,8 @@ void Clasificar(const Ventana_Prueba& v, Clave clave, Orden orden)
 {
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
     QCOMPARE(v.Pagina(), v.Control("Tab_Clasificar"));
-    v.Control<Grupo_Opciones>("RadioGroup1")->Item(clave)->click();
-    v.Control<Grupo_Opciones>("RadioGroup2")->Item(orden)->click();
+    v.Control<TRadioGroup>("RadioGroup1")->Item(clave)->click();
+    v.Control<TRadioGroup>("RadioGroup2")->Item(orden)->click();
     v.Pulsar("fcButtonGroup5fcShapeBtn1");
     QCOMPARE(v.Pagina(), v.Control("Tab_Principal"));
 }
@@ -210,8 +210,8 @@ void Prueba_Clasificar::cancelar()
     const std::vector<std::string> claves = Claves_Mesas();
 
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
-    auto* clave = v.Control<Grupo_Opciones>("RadioGroup1");
-    auto* orden = v.Control<Grupo_Opciones>("RadioGroup2");
+    auto* clave = v.Control<TRadioGroup>("RadioGroup1");
+    auto* orden = v.Control<TRadioGroup>("RadioGroup2");
     QCOMPARE(clave->ItemIndex(), 0);
     QCOMPARE(orden->ItemIndex(), 0);
     clave->Item(Votos_Total)->click();

@@ -4,8 +4,8 @@
 #include "Tablas_Prueba.h"
 #include "Ventana_Prueba.h"
 
-#include "Grupo_Opciones.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
 #include "TfcStatusBar.h"
 #include "Unidad_Detalles.h"
 
@@ -315,7 +315,7 @@ void Prueba_Principal::cierre_durante_el_llenado()
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
-    v.Control<Grupo_Opciones>("RadioGroup1")->Item(1)->click();
+    v.Control<TRadioGroup>("RadioGroup1")->Item(1)->click();
 
     bool en_llenado = false;
     bool cerrada = true;
@@ -345,8 +345,8 @@ void Prueba_Principal::orden_durante_el_llenado()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
-    auto* clave = v.Control<Grupo_Opciones>("RadioGroup1");
-    auto* orden = v.Control<Grupo_Opciones>("RadioGroup2");
+    auto* clave = v.Control<TRadioGroup>("RadioGroup1");
+    auto* orden = v.Control<TRadioGroup>("RadioGroup2");
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
     clave->Item(1)->click();
 
@@ -386,7 +386,7 @@ void Prueba_Principal::regreso_de_detalles()
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
-    v.Control<Grupo_Opciones>("RadioGroup1")->Item(3)->click();
+    v.Control<TRadioGroup>("RadioGroup1")->Item(3)->click();
     v.Pulsar("fcButtonGroup5fcShapeBtn1");
     const TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
     QList<QStringList> antes;

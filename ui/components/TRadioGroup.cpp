@@ -1,41 +1,49 @@
-#include "Grupo_Opciones.h"
+#include "TRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-Grupo_Opciones::Grupo_Opciones(const QString& caption, const QStringList& items, QWidget* parent)
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), grupo_(new QButtonGroup(this))
 {
-    setCursor(Qt::PointingHandCursor);
     auto* columna = new QVBoxLayout(this);
-    columna->setContentsMargins(8, 2, 8, 4);
     columna->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i], this);
         grupo_->addButton(item, i);
         columna->addWidget(item);
     }
+    setCompact(false);
 }
 
-int Grupo_Opciones::ItemIndex() const
+int TRadioGroup::ItemIndex() const
 {
     return grupo_->checkedId();
 }
 
-void Grupo_Opciones::setItemIndex(int index)
+void TRadioGroup::setItemIndex(int index)
 {
     if (QAbstractButton* item = grupo_->button(index)) {
         item->setChecked(true);
     }
 }
 
-int Grupo_Opciones::Count() const
+int TRadioGroup::Count() const
 {
     return static_cast<int>(grupo_->buttons().size());
 }
 
-QRadioButton* Grupo_Opciones::Item(int index) const
+QRadioButton* TRadioGroup::Item(int index) const
 {
     return qobject_cast<QRadioButton*>(grupo_->button(index));
+}
+
+void TRadioGroup::setCompact(bool compact)
+{
+    layout()->setContentsMargins(compact ? QMargins(3, 0, 0, 2) : QMargins(8, 2, 8, 4));
+    const QString estilo = compact ? QStringLiteral("QRadioButton { spacing: 3px; }") : QString();
+    for (QAbstractButton* item : grupo_->buttons()) {
+        item->setStyleSheet(estilo);
+    }
 }

@@ -18,7 +18,12 @@ public:
     int ItemIndex() const;
     void setItemIndex(int index);
 
+    int Count() const;
     QRadioButton* Item(int index) const;
+
+    // Tight margins and a narrow gap after each indicator, for a group barely wider than its
+    // longest item.
+    void setCompact(bool compact);
 
 private:
     QButtonGroup* grupo_ = nullptr;
