@@ -2,10 +2,6 @@
 
 #include "Texto_1252.h"
 
-#include <QHash>
-
-#include <array>
-
 namespace {
 
 constexpr int Estado_Distrito_Capital = 1;
@@ -49,22 +45,4 @@ int Codigo_Nodo(QStringView texto)
 {
     const qsizetype guion = texto.indexOf(QLatin1Char('-'));
     return guion < 0 ? 0 : texto.left(guion).toInt();
-}
-
-std::string Texto_A_1252(QStringView texto)
-{
-    static const QHash<char16_t, char> bytes = [] {
-        QHash<char16_t, char> tabla;
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            tabla.insert(Texto_Desde_1252(std::string_view(&byte, 1)).at(0).unicode(), byte);
-        }
-        return tabla;
-    }();
-    std::string resultado;
-    resultado.reserve(static_cast<std::size_t>(texto.size()));
-    for (const QChar c : texto) {
-        resultado.push_back(bytes.value(c.unicode(), '?'));
-    }
-    return resultado;
 }

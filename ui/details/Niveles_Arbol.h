@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <string>
 #include <string_view>
 
 // What choosing a tree node shows above and in the grid: the title, and the heading of the name
@@ -24,7 +23,3 @@ QString Texto_Nodo(int codigo, std::string_view nombre);
 
 // The code written before the first "-" of a node text; 0 when there is none.
 int Codigo_Nodo(QStringView texto);
-
-// Node texts hold names converted from Windows-1252; this takes them back, byte for byte, so the
-// data core's name helpers see what they would see in the lists.
-std::string Texto_A_1252(QStringView texto);

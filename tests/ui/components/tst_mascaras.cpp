@@ -256,6 +256,7 @@ void TestMascaras::porcentajeACentesimas()
 
 void TestMascaras::texto1252()
 {
+    using namespace std::string_literals;
     using namespace std::string_view_literals;
     QCOMPARE(Texto_Desde_1252("CENTRO ESCOLAR"sv), QStringLiteral("CENTRO ESCOLAR"));
     QCOMPARE(Texto_Desde_1252("Ubicaci\xF3n Geogr\xE1"
@@ -270,6 +271,15 @@ void TestMascaras::texto1252()
              QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
     QCOMPARE(Texto_Desde_1252("a\0b"sv), QString::fromUtf16(u"a\0b", 3));
     QCOMPARE(Texto_Desde_1252({}), QString());
+
+    // Every byte comes back from the text it was made into; what the code page cannot hold
+    // becomes '?'.
+    std::string todos;
+    for (int b = 0; b < 256; ++b) {
+        todos.push_back(static_cast<char>(b));
+    }
+    QCOMPARE(Texto_A_1252(Texto_Desde_1252(todos)), todos);
+    QCOMPARE(Texto_A_1252(QStringLiteral(u"Ñ\u0080\u4E2D€")), "\xD1??\x80"s);
 }
 
 QTEST_APPLESS_MAIN(TestMascaras)

@@ -6,10 +6,8 @@
 #include "Tablas_Detalles.h"
 
 #include "GridCells.h"
-#include "Niveles_Arbol.h"
 #include "TPanel.h"
 #include "TVrPieGraph.h"
-#include "Texto_1252.h"
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
 
@@ -287,16 +285,6 @@ private slots:
                 QCOMPARE(reposo, QApplication::palette().color(QPalette::Button));
             }
         }));
-    }
-
-    // Node texts go back to the very bytes they were made from.
-    void texto_nodo_ida_y_vuelta()
-    {
-        std::string todos;
-        for (int b = 1; b < 256; ++b) {
-            todos.push_back(static_cast<char>(b));
-        }
-        QCOMPARE(Texto_A_1252(Texto_Desde_1252(todos)), todos);
     }
 };
 
