@@ -133,15 +133,19 @@ void Unidad_99::Buscar_Nombres(uint8_t estado, uint8_t municipio, uint8_t parroq
 
 std::string Unidad_99::Nombre_Geografico(uint8_t estado, uint8_t municipio, uint8_t parroquia) const
 {
-    std::string nombre;
-    for (const TRegistro_Geografica& e : Lista_Geografica()) {
-        if (e.Estado == estado && e.Municipio == municipio && e.Parroquia == parroquia) {
-            nombre = municipio == 0   ? e.Nombre_Estado
-                     : parroquia != 0 ? e.Nombre_Parroquia
-                                      : e.Nombre_Municipio;
-        }
+    // Keys are unique and the list is sorted by Clave, so the binary search finds the one entry
+    // a scan would.
+    if (!Geografica_Cargada()) {
+        return {};
     }
-    return nombre;
+    const int32_t indice = Buscar_Geografica(estado, municipio, parroquia);
+    if (indice == -1) {
+        return {};
+    }
+    const TRegistro_Geografica& e = (*lista_geografica_)[static_cast<std::size_t>(indice)];
+    return municipio == 0   ? e.Nombre_Estado
+           : parroquia != 0 ? e.Nombre_Parroquia
+                            : e.Nombre_Municipio;
 }
 
 int32_t Unidad_99::Insertar_Municipio(uint8_t estado, uint8_t municipio, uint8_t parroquia)

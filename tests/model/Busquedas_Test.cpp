@@ -99,4 +99,42 @@ TEST(Busquedas, NamesComeAsStoredInTheEntryLookedUp)
     }
 }
 
+// The name lookup searches by halves; a scan of the whole list is what it must agree with, over
+// the embedded geography: every entry, and beside each one the keys one step further in each code,
+// most of them absent.
+TEST(Busquedas, NameLookupAgreesWithAScanOverTheEmbeddedGeography)
+{
+    Unidad_99 datos;
+    Progreso_Nulo progreso;
+    datos.Cargar_Tablas(progreso);
+    const auto lista = datos.Lista_Geografica();
+    ASSERT_FALSE(lista.empty());
+
+    const auto por_recorrido = [&](uint8_t e, uint8_t m, uint8_t p) {
+        std::string nombre;
+        for (const TRegistro_Geografica& r : lista) {
+            if (r.Estado == e && r.Municipio == m && r.Parroquia == p) {
+                nombre = m == 0   ? r.Nombre_Estado
+                         : p != 0 ? r.Nombre_Parroquia
+                                  : r.Nombre_Municipio;
+            }
+        }
+        return nombre;
+    };
+    std::vector<Codigos> claves = {{0, 0, 0}, {0, 1, 1}, {98, 0, 0}, {255, 255, 255}};
+    for (const TRegistro_Geografica& r : lista) {
+        claves.push_back({r.Estado, r.Municipio, r.Parroquia});
+        claves.push_back({r.Estado, r.Municipio, static_cast<uint8_t>(r.Parroquia + 1)});
+        claves.push_back({r.Estado, static_cast<uint8_t>(r.Municipio + 1), r.Parroquia});
+        claves.push_back({static_cast<uint8_t>(r.Estado + 1), r.Municipio, r.Parroquia});
+    }
+    int ausentes = 0;
+    for (const auto& [e, m, p] : claves) {
+        const std::string esperado = por_recorrido(e, m, p);
+        ausentes += datos.Buscar_Geografica(e, m, p) == -1;
+        ASSERT_EQ(datos.Nombre_Geografico(e, m, p), esperado) << +e << "," << +m << "," << +p;
+    }
+    EXPECT_GT(ausentes, 1000);
+}
+
 } // namespace

@@ -58,22 +58,12 @@ struct Criterio
     }
 };
 
-// Display form of the name of one level, as Nombre_Geografico gives it. Geography keys are
-// unique, so the binary search finds the one entry its linear scan would; a search with a few
-// hundred hits would otherwise scan the list three times per hit.
+// Display form of the name of one level, as the name lookup gives it.
 QString Nombre_Lugar(const Unidad_99& datos, int estado, int municipio, int parroquia)
 {
-    const std::int32_t i = datos.Buscar_Geografica(static_cast<std::uint8_t>(estado),
-                                                   static_cast<std::uint8_t>(municipio),
-                                                   static_cast<std::uint8_t>(parroquia));
-    if (i < 0) {
-        return {};
-    }
-    const TRegistro_Geografica& r = datos.Lista_Geografica()[static_cast<std::size_t>(i)];
-    const std::string& nombre = municipio == 0   ? r.Nombre_Estado
-                                : parroquia != 0 ? r.Nombre_Parroquia
-                                                 : r.Nombre_Municipio;
-    return Texto_Desde_1252(Quitar_Prefijo(nombre));
+    return Texto_Desde_1252(Quitar_Prefijo(datos.Nombre_Geografico(
+        static_cast<std::uint8_t>(estado), static_cast<std::uint8_t>(municipio),
+        static_cast<std::uint8_t>(parroquia))));
 }
 
 } // namespace
