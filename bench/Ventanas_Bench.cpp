@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRadioButton>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -116,6 +117,17 @@ Ventanas_Bench::~Ventanas_Bench()
     principal_->close();
     Forma_Detalles = nullptr;
     Form1 = nullptr;
+}
+
+void Ventanas_Bench::Elegir(const QWidget& ventana, const char* grupo, int indice)
+{
+    const auto* caja = Control(ventana, grupo);
+    const auto items =
+        caja != nullptr ? caja->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+    if (indice < 0 || indice >= items.size()) {
+        Fallar("no such radio item");
+    }
+    items[indice]->setChecked(true);
 }
 
 TAdvStringGrid& Ventanas_Bench::Grid_Mesas() const

@@ -35,6 +35,9 @@ public:
     {
         return ventana.findChild<T*>(QString::fromLatin1(nombre));
     }
+    // Chooses item indice of the radio group named grupo, as a click on it would.
+    static void Elegir(const QWidget& ventana, const char* grupo, int indice);
+
     TAdvStringGrid& Grid_Mesas() const;
     TAdvStringGrid& Grid_Detalles() const;
 

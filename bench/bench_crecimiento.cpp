@@ -7,9 +7,6 @@
 #include "Tablas_Archivo.h"
 #include "Ventanas_Bench.h"
 
-#include "Grupo_Opciones.h"
-#include "TRadioGroup.h"
-
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -71,8 +68,8 @@ void Ordenar(benchmark::State& state)
 {
     Usar_Factor(Factor(state));
     const QWidget& principal = ventanas->Principal();
-    Ventanas_Bench::Control<Grupo_Opciones>(principal, "RadioGroup1")->setItemIndex(1);
-    Ventanas_Bench::Control<Grupo_Opciones>(principal, "RadioGroup2")->setItemIndex(1);
+    Ventanas_Bench::Elegir(principal, "RadioGroup1", 1);
+    Ventanas_Bench::Elegir(principal, "RadioGroup2", 1);
     for (auto _ : state) {
         state.PauseTiming();
         Ventanas_Bench::Orden_De_Carga();
@@ -91,8 +88,8 @@ void Buscar_Mesas(benchmark::State& state)
     ventanas->Abrir_Detalles(2);
     const QWidget& detalles = ventanas->Detalles();
     Ventanas_Bench::Control<QLineEdit>(detalles, "Edit1")->setText(QStringLiteral("50"));
-    Ventanas_Bench::Control<TRadioGroup>(detalles, "RadioGroup2")->setItemIndex(2);
-    Ventanas_Bench::Control<TRadioGroup>(detalles, "RadioGroup1")->setItemIndex(0);
+    Ventanas_Bench::Elegir(detalles, "RadioGroup2", 2);
+    Ventanas_Bench::Elegir(detalles, "RadioGroup1", 0);
     for (auto _ : state) {
         ventanas->Detalles().fcShapeBtn1Click();
     }

@@ -5,9 +5,7 @@
 #include "Tablas_Archivo.h"
 #include "Ventanas_Bench.h"
 
-#include "Grupo_Opciones.h"
 #include "TAdvStringGrid.h"
-#include "TRadioGroup.h"
 #include "TfcTreeView.h"
 
 #include <QLineEdit>
@@ -80,8 +78,8 @@ void Mostrar_Mesas_Relleno(benchmark::State& state)
 void Elegir_Orden(int clave, int orden)
 {
     const QWidget& principal = ventanas->Principal();
-    Ventanas_Bench::Control<Grupo_Opciones>(principal, "RadioGroup1")->setItemIndex(clave);
-    Ventanas_Bench::Control<Grupo_Opciones>(principal, "RadioGroup2")->setItemIndex(orden);
+    Ventanas_Bench::Elegir(principal, "RadioGroup1", clave);
+    Ventanas_Bench::Elegir(principal, "RadioGroup2", orden);
 }
 
 // The sort alone, from load order, with the comparison the page reads its choices in.
@@ -120,8 +118,8 @@ void Buscar_Mesas(benchmark::State& state, int clase, int lado, const char* valo
     ventanas->Abrir_Detalles(2);
     const QWidget& detalles = ventanas->Detalles();
     Ventanas_Bench::Control<QLineEdit>(detalles, "Edit1")->setText(QString::fromLatin1(valor));
-    Ventanas_Bench::Control<TRadioGroup>(detalles, "RadioGroup2")->setItemIndex(clase);
-    Ventanas_Bench::Control<TRadioGroup>(detalles, "RadioGroup1")->setItemIndex(lado);
+    Ventanas_Bench::Elegir(detalles, "RadioGroup2", clase);
+    Ventanas_Bench::Elegir(detalles, "RadioGroup1", lado);
     for (auto _ : state) {
         ventanas->Detalles().fcShapeBtn1Click();
     }
