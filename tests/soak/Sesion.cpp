@@ -1,0 +1,28 @@
+#include "Sesion.h"
+
+#include "Unidad_99.h"
+
+Sesion::Sesion() : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+{
+    Form1 = form_.get();
+    Forma_Detalles = detalles_.get();
+    form_->Fijar_Cargador([this](Progreso_Carga& progreso) {
+        Datos().Cargar_Tablas(progreso);
+        cargada_ = true;
+    });
+}
+
+Sesion::~Sesion()
+{
+    contexto_.reset();
+    // A run stopped by a failure may leave the details window up outside its modal loop.
+    detalles_->hide();
+    form_->close();
+    Forma_Detalles = nullptr;
+    Form1 = nullptr;
+}
+
+void Sesion::Abrir()
+{
+    form_->show();
+}
