@@ -22,9 +22,11 @@ void Conductor::Actuar_Principal()
     const QString nombre = pagina != nullptr ? pagina->objectName() : QString();
     auto& grid = static_cast<TAdvStringGrid&>(Control(false, "AdvStringGrid1"));
 
-    // One run at least ends half-way through by the user closing the program, so that the
-    // closing, the release of the lists and a second start are part of every soak.
-    if (sesiones_ == 1 && !cierre_pedido_ && acciones_ >= objetivo_ / 2) {
+    // The first run ends half-way through by the user closing the program, and the second at
+    // once, while its tables are still loading: every soak closes, releases the lists and
+    // starts again, and meets a close request in the middle of the start sequence.
+    if (!cierre_pedido_ && ((sesiones_ == 1 && acciones_ >= objetivo_ / 2) ||
+                            (sesiones_ == 2 && !sesion_->Cargada()))) {
         Pedir_Cierre(nombre == QLatin1String("Tab_Principal") && Entre(0, 1) == 0);
         return;
     }
