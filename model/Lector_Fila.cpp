@@ -42,8 +42,9 @@ uint8_t Lector_Fila::Codigo()
 {
     const std::string_view campo = Texto();
     const int32_t valor = Entero(campo);
-    if (valor > UINT8_MAX) {
-        Fallar(Citar(campo) + " excede 255");
+    // Keys hold two digits per code: a longer code would sort out of place and never be found.
+    if (valor > 99) {
+        Fallar(Citar(campo) + " excede 99");
     }
     return static_cast<uint8_t>(valor);
 }

@@ -100,10 +100,6 @@ bool Sin_Barra(const std::string& texto)
 void Comprobar_Geografica(const Unidad_99& datos, const Estado_Carga& estado)
 {
     const std::vector<TRegistro_Geografica>& lista = estado.Geografica;
-    // The Clave order and the byte-key search agree only while every code has two digits.
-    const bool dos_cifras = std::ranges::all_of(lista, [](const TRegistro_Geografica& e) {
-        return e.Estado < 100 && e.Municipio < 100 && e.Parroquia < 100;
-    });
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const TRegistro_Geografica& e = lista[i];
         const std::string donde = "entrada " + std::to_string(i) + " (" + e.Clave + ")";
@@ -116,9 +112,6 @@ void Comprobar_Geografica(const Unidad_99& datos, const Estado_Carga& estado)
                donde + ": totales negativos");
         Exigir(e.Con_Datos == (e.Centros > 0), donde + ": Con_Datos no sigue a Centros");
         Exigir(e.Mesas == 0 || e.Centros > 0, donde + ": mesas sumadas sin centro contado");
-        if (!dos_cifras) {
-            continue;
-        }
         if (i > 0) {
             Exigir(Comparar_Geografica(lista[i - 1], e) <= 0, donde + ": lista fuera de orden");
         }

@@ -11,7 +11,7 @@ Tablas_Prueba Tablas_Base()
 {
     return {.Geografica = {R"(1\EDO. UNO\0\\0\\)", R"(1\EDO. UNO\1\MP. UNO\0\\)",
                            R"(1\EDO. UNO\1\MP. UNO\1\PQ. UNO\)",
-                           R"(255\LIMITE\0\\0\\)"}, // the largest code that fits
+                           R"(99\LIMITE\0\\0\\)"}, // the largest code that fits
             .Centros = {R"(30\1\1\1\A\)", R"(31\1\1\1\B\)"},
             .Mesas = {R"(30\2000000000\2\)"}};
 }
@@ -29,8 +29,10 @@ const Fila_Mala Filas_Malas[] = {
      R"(Tabla_Geografica, fila 5, campo 3: "x" no es un entero decimal)", 0},
     {Tabla_Carga::Geografica, R"(\EDO\0\\0\\)",
      R"(Tabla_Geografica, fila 5, campo 1: "" no es un entero decimal)", 0},
-    {Tabla_Carga::Geografica, R"(256\EDO\0\\0\\)",
-     R"(Tabla_Geografica, fila 5, campo 1: "256" excede 255)", 0},
+    {Tabla_Carga::Geografica, R"(100\EDO\0\\0\\)",
+     R"(Tabla_Geografica, fila 5, campo 1: "100" excede 99)", 0},
+    {Tabla_Carga::Centros, R"(40\1\1\256\X\)",
+     R"(Tabla_Centros, fila 3, campo 4: "256" excede 99)", 0},
     {Tabla_Carga::Geografica, R"(3\EDO. APURE\0\\0\)",
      "Tabla_Geografica, fila 5, campo 6: falta el campo", 0},
     {Tabla_Carga::Centros, R"(2147483648\1\1\1\X\)",
