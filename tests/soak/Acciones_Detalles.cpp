@@ -2,7 +2,7 @@
 // toggle and the splitter, and closing it in its three ways.
 #include "Conductor.h"
 
-#include "Sesion.h"
+#include "Corrida.h"
 #include "TAdvStringGrid.h"
 #include "TRadioGroup.h"
 #include "TfcShapeBtn.h"
@@ -25,7 +25,7 @@ QString Recortado(const QString& texto)
 
 void Conductor::Actuar_Detalles()
 {
-    TForma_Detalles& detalles = sesion_->Detalles();
+    TForma_Detalles& detalles = corrida_->Detalles();
     auto& grid = static_cast<TAdvStringGrid&>(Control(true, "AdvStringGrid1"));
     if (acciones_ >= objetivo_) {
         Pulsar_Detalle("Boton_Cerrar");

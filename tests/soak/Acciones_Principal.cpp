@@ -2,8 +2,8 @@
 // pages, the mesa grid, the window itself.
 #include "Conductor.h"
 
+#include "Corrida.h"
 #include "Grupo_Opciones.h"
-#include "Sesion.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TTabSheet.h"
@@ -17,7 +17,7 @@
 
 void Conductor::Actuar_Principal()
 {
-    TForm1& form = sesion_->Form();
+    TForm1& form = corrida_->Form();
     const QWidget* pagina = static_cast<TPageControl&>(Control(false, "PageControl1")).ActivePage();
     const QString nombre = pagina != nullptr ? pagina->objectName() : QString();
     auto& grid = static_cast<TAdvStringGrid&>(Control(false, "AdvStringGrid1"));
@@ -25,8 +25,8 @@ void Conductor::Actuar_Principal()
     // The first run ends half-way through by the user closing the program, and the second at
     // once, while its tables are still loading: every soak closes, releases the lists and
     // starts again, and meets a close request in the middle of the start sequence.
-    if (!cierre_pedido_ && ((sesiones_ == 1 && acciones_ >= objetivo_ / 2) ||
-                            (sesiones_ == 2 && !sesion_->Cargada()))) {
+    if (!cierre_pedido_ && ((corridas_ == 1 && acciones_ >= objetivo_ / 2) ||
+                            (corridas_ == 2 && !corrida_->Cargada()))) {
         Pedir_Cierre(nombre == QLatin1String("Tab_Principal") && Entre(0, 1) == 0);
         return;
     }
@@ -106,7 +106,7 @@ void Conductor::Abrir_Detalles(const char* boton, int modo)
     }
     Anotar(QStringLiteral("main: the details window closed"));
     const QWidget* pagina = static_cast<TPageControl&>(Control(false, "PageControl1")).ActivePage();
-    if (!sesion_->Form().isVisible() || sesion_->Detalles().isVisible() || pagina == nullptr ||
+    if (!corrida_->Form().isVisible() || corrida_->Detalles().isVisible() || pagina == nullptr ||
         pagina->objectName() != QLatin1String("Tab_Principal")) {
         Fallar(QStringLiteral("after the details window closed the main window is not back on "
                               "its list"));
@@ -124,7 +124,7 @@ void Conductor::Pedir_Cierre(bool por_boton)
         Pulsar("fcButtonGroup4fcShapeBtn5");
     } else {
         Anotar(QStringLiteral("main: close box"));
-        sesion_->Form().close();
+        corrida_->Form().close();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Conductor.h"
 
-#include "Sesion.h"
+#include "Corrida.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "Unidad_99.h"
@@ -20,10 +20,10 @@ namespace {
 
 // Each run of the program alternates the regional settings, so both kinds of separators meet
 // the masks, the typed numbers and the pie panel's reading of the grid.
-QLocale Locale_De_Sesion(int sesion)
+QLocale Locale_De_Corrida(int corrida)
 {
-    return sesion % 2 == 0 ? QLocale(QLocale::English, QLocale::UnitedStates)
-                           : QLocale(QLocale::Spanish, QLocale::Venezuela);
+    return corrida % 2 == 0 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : QLocale(QLocale::Spanish, QLocale::Venezuela);
 }
 
 // The costlier checks run on every this-many actions.
@@ -56,27 +56,27 @@ bool Conductor::Correr()
     QElapsedTimer reloj;
     reloj.start();
     while (!detenido_ && acciones_ < objetivo_) {
-        Correr_Sesion();
+        Correr_Programa();
     }
     segundos_ = static_cast<double>(reloj.elapsed()) / 1000.0;
     QLocale::setDefault(original);
     return !fallo_;
 }
 
-void Conductor::Correr_Sesion()
+void Conductor::Correr_Programa()
 {
-    const QLocale locale = Locale_De_Sesion(sesiones_ + static_cast<int>(semilla_ % 2));
+    const QLocale locale = Locale_De_Corrida(corridas_ + static_cast<int>(semilla_ % 2));
     QLocale::setDefault(locale);
     textos_.emplace(locale.decimalPoint().at(0), locale.groupSeparator().at(0));
-    sesion_ = std::make_unique<Sesion>();
-    vigia_ = std::make_unique<Vigia>(*sesion_, referencia_, cobertura_);
+    corrida_ = std::make_unique<Corrida>();
+    vigia_ = std::make_unique<Vigia>(*corrida_, referencia_, cobertura_);
     controles_.clear();
     arbol_sucio_ = true;
     cierre_pedido_ = terminando_ = terminada_ = apertura_vista_ = apertura_pendiente_ = false;
-    ++sesiones_;
-    Anotar(QStringLiteral("start of run %1 in locale %2").arg(sesiones_).arg(locale.name()));
+    ++corridas_;
+    Anotar(QStringLiteral("start of run %1 in locale %2").arg(corridas_).arg(locale.name()));
 
-    sesion_->Abrir();
+    corrida_->Abrir();
     Programar();
     QApplication::exec();
 
@@ -88,13 +88,13 @@ void Conductor::Correr_Sesion()
         }
     }
     vigia_.reset();
-    sesion_.reset();
+    corrida_.reset();
 }
 
 void Conductor::Programar()
 {
     QMetaObject::invokeMethod(
-        sesion_->Contexto(), [this] { Paso(); }, Qt::QueuedConnection);
+        corrida_->Contexto(), [this] { Paso(); }, Qt::QueuedConnection);
 }
 
 void Conductor::Paso()
@@ -105,7 +105,7 @@ void Conductor::Paso()
     if (vigia_->Cerrada()) {
         // The program should end by itself now, as it does for a user.
         terminando_ = true;
-        QTimer::singleShot(5000, sesion_->Contexto(), [this] {
+        QTimer::singleShot(5000, corrida_->Contexto(), [this] {
             Fallar(QStringLiteral("closing the main window did not end the program"));
         });
         return;
@@ -123,7 +123,7 @@ void Conductor::Paso()
 bool Conductor::Un_Paso()
 {
     Tomar_Referencia();
-    TForma_Detalles& detalles = sesion_->Detalles();
+    TForma_Detalles& detalles = corrida_->Detalles();
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal != &detalles) {
         Fallar(QStringLiteral("an unexpected modal window '%1' is open").arg(modal->objectName()));
@@ -149,14 +149,14 @@ bool Conductor::Un_Paso()
         Actuar_Detalles();
         return true;
     }
-    if (!sesion_->Form().isVisible()) {
+    if (!corrida_->Form().isVisible()) {
         Fallar(QStringLiteral("the main window is hidden with no details window open"));
         return false;
     }
     const bool en_relleno = !Control(false, "Panel_Wait").isHidden();
     if (acciones_ >= objetivo_) {
         // Done: leave once nothing is running, as a user would wait for the end of a fill.
-        if (profundidad_ == 1 && !en_relleno && sesion_->Cargada()) {
+        if (profundidad_ == 1 && !en_relleno && corrida_->Cargada()) {
             terminada_ = true;
             if (const auto fallo = vigia_->Revisar(true)) {
                 Fallar(*fallo);
@@ -203,7 +203,7 @@ void Conductor::Verificar()
 // The first load fixes what every later moment and run must keep.
 void Conductor::Tomar_Referencia()
 {
-    if (referencia_tomada_ || !sesion_->Cargada()) {
+    if (referencia_tomada_ || !corrida_->Cargada()) {
         return;
     }
     referencia_tomada_ = true;
@@ -229,7 +229,7 @@ void Conductor::Fallar(const QString& texto)
 
 void Conductor::Anotar(const QString& texto)
 {
-    const bool en_relleno = sesion_ && !Control(false, "Panel_Wait").isHidden();
+    const bool en_relleno = corrida_ && !Control(false, "Panel_Wait").isHidden();
     const QString linea = QStringLiteral("#%1%2%3 %4")
                               .arg(acciones_)
                               .arg(QString(profundidad_ > 1 ? profundidad_ - 1 : 0, u'>'))
@@ -266,7 +266,7 @@ QString Conductor::Resumen() const
                         .arg(semilla_)
                         .arg(acciones_)
                         .arg(segundos_, 0, 'f', 1)
-                        .arg(sesiones_)
+                        .arg(corridas_)
                         .arg(cierres_en_relleno_)
                         .arg(acciones_en_relleno_)
                         .arg(acciones_en_detalles_)
@@ -282,7 +282,7 @@ QWidget& Conductor::Control(bool detalles, const char* nombre)
     const QByteArray clave = QByteArray(detalles ? "d:" : "p:") + nombre;
     auto encontrado = controles_.find(clave);
     if (encontrado == controles_.end()) {
-        QWidget* control = detalles ? &sesion_->Detalle(nombre) : &sesion_->Principal(nombre);
+        QWidget* control = detalles ? &corrida_->Detalle(nombre) : &corrida_->Principal(nombre);
         encontrado = controles_.insert(clave, control);
     }
     return **encontrado;

@@ -18,7 +18,7 @@
 
 class QTreeWidgetItem;
 class QWidget;
-class Sesion;
+class Corrida;
 class TAdvStringGrid;
 
 // Drives the program as a restless user would: one random action per step, each step posted
@@ -50,7 +50,7 @@ private:
         std::function<void()> hacer;
     };
 
-    void Correr_Sesion();
+    void Correr_Programa();
     void Programar();
     void Paso();
     bool Un_Paso();
@@ -97,7 +97,7 @@ private:
     Referencia referencia_;
     bool referencia_tomada_ = false;
 
-    std::unique_ptr<Sesion> sesion_;
+    std::unique_ptr<Corrida> corrida_;
     std::unique_ptr<Vigia> vigia_;
     std::optional<Textos_Busqueda> textos_;
     QHash<QByteArray, QWidget*> controles_;
@@ -120,7 +120,7 @@ private:
     int acciones_en_relleno_ = 0;
     int acciones_en_detalles_ = 0;
     int cierres_en_relleno_ = 0;
-    int sesiones_ = 0;
+    int corridas_ = 0;
     Cobertura cobertura_;
     double segundos_ = 0;
     std::map<QString, int> por_nombre_;

@@ -1,8 +1,8 @@
 #include "Vigia.h"
 
 #include "Conversiones.h"
+#include "Corrida.h"
 #include "Mascaras.h"
-#include "Sesion.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -111,22 +111,22 @@ QString Cobertura::Texto() const
         .arg(Ordenes_Diferidas);
 }
 
-Vigia::Vigia(const Sesion& sesion, const Referencia& referencia, Cobertura& cobertura)
-    : sesion_(sesion), referencia_(referencia), cobertura_(cobertura),
-      grid_principal_(sesion.Principal<TAdvStringGrid>("AdvStringGrid1")),
-      grid_detalles_(sesion.Detalle<TAdvStringGrid>("AdvStringGrid1")),
-      grid_estadisticas_(sesion.Principal<TAdvStringGrid>("AdvStringGrid2")),
-      panel_wait_(sesion.Principal<TPanel>("Panel_Wait")),
-      panel_torta_(sesion.Detalle<TPanel>("Panel_Torta")),
-      barra_(sesion.Principal<TfcStatusBar>("Barra_Estado")),
-      titulo_(sesion.Detalle<TfcLabel>("Titulo_001")),
-      aciertos_(sesion.Detalle<QLabel>("Aciertos")), edit1_(sesion.Detalle<QLineEdit>("Edit1")),
-      clase_busqueda_(sesion.Detalle<TRadioGroup>("RadioGroup2")),
-      lado_busqueda_(sesion.Detalle<TRadioGroup>("RadioGroup1")),
-      boton_ocultar_(sesion.Detalle<TfcShapeBtn>("Boton_Ocultar")),
-      splitter_(sesion.Detalle("Splitter1")),
-      paginas_principal_(sesion.Principal<TPageControl>("PageControl1")),
-      paginas_detalles_(sesion.Detalle<TPageControl>("PageControl1")),
+Vigia::Vigia(const Corrida& corrida, const Referencia& referencia, Cobertura& cobertura)
+    : corrida_(corrida), referencia_(referencia), cobertura_(cobertura),
+      grid_principal_(corrida.Principal<TAdvStringGrid>("AdvStringGrid1")),
+      grid_detalles_(corrida.Detalle<TAdvStringGrid>("AdvStringGrid1")),
+      grid_estadisticas_(corrida.Principal<TAdvStringGrid>("AdvStringGrid2")),
+      panel_wait_(corrida.Principal<TPanel>("Panel_Wait")),
+      panel_torta_(corrida.Detalle<TPanel>("Panel_Torta")),
+      barra_(corrida.Principal<TfcStatusBar>("Barra_Estado")),
+      titulo_(corrida.Detalle<TfcLabel>("Titulo_001")),
+      aciertos_(corrida.Detalle<QLabel>("Aciertos")), edit1_(corrida.Detalle<QLineEdit>("Edit1")),
+      clase_busqueda_(corrida.Detalle<TRadioGroup>("RadioGroup2")),
+      lado_busqueda_(corrida.Detalle<TRadioGroup>("RadioGroup1")),
+      boton_ocultar_(corrida.Detalle<TfcShapeBtn>("Boton_Ocultar")),
+      splitter_(corrida.Detalle("Splitter1")),
+      paginas_principal_(corrida.Principal<TPageControl>("PageControl1")),
+      paginas_detalles_(corrida.Detalle<TPageControl>("PageControl1")),
       filas_detalles_(grid_detalles_.RowCount())
 {
     // Connected after the window's own handlers, so these run once the window has reacted.
@@ -135,7 +135,7 @@ Vigia::Vigia(const Sesion& sesion, const Referencia& referencia, Cobertura& cobe
         [this](int, int nueva, bool&) { Torta_Para(nueva); }, Qt::DirectConnection);
     QObject::connect(&grid_detalles_, &TAdvStringGrid::OnClickCell, receptor_.get(),
                      [this](int fila, int) { Torta_Para(fila); });
-    QObject::connect(&sesion.Detalle<TfcTreeView>("fcTreeView1"), &TfcTreeView::OnChange,
+    QObject::connect(&corrida.Detalle<TfcTreeView>("fcTreeView1"), &TfcTreeView::OnChange,
                      receptor_.get(), [this](QTreeWidgetItem* nodo) { Nodo_Elegido(nodo); });
 }
 
@@ -150,8 +150,8 @@ void Vigia::Falla(const QString& texto)
 
 bool Vigia::Cerrada() const
 {
-    return cierre_pedido_ && !en_detalles_ && !sesion_.Form().isVisible() &&
-           !sesion_.Detalles().isVisible();
+    return cierre_pedido_ && !en_detalles_ && !corrida_.Form().isVisible() &&
+           !corrida_.Detalles().isVisible();
 }
 
 void Vigia::Torta_Para(int fila)
@@ -202,7 +202,7 @@ void Vigia::Abierta(int modo)
                   .arg(titulo_.text())
                   .arg(Panel_Izquierdo_Oculto));
     }
-    if (sesion_.Form().isVisible()) {
+    if (corrida_.Form().isVisible()) {
         Falla(QStringLiteral("the main window stays visible while the details window is open"));
     }
 }
@@ -275,7 +275,7 @@ void Vigia::Revisar_Listas(bool completa)
         }
         return;
     }
-    if (!sesion_.Cargada()) {
+    if (!corrida_.Cargada()) {
         return;
     }
     if (!datos.Geografica_Cargada() || !datos.Centros_Cargados() || !datos.Mesas_Cargadas()) {
@@ -303,7 +303,7 @@ void Vigia::Revisar_Principal(bool completa)
 {
     const int llena = static_cast<int>(referencia_.Mesas) + 4;
     const int filas = grid_principal_.RowCount();
-    if (sesion_.Cargada() && filas == llena) {
+    if (corrida_.Cargada() && filas == llena) {
         principal_llena_ = true;
     } else if (principal_llena_ || filas != 4) {
         Falla(QStringLiteral("the mesa grid has %1 rows, not %2").arg(filas).arg(llena));

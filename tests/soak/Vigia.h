@@ -15,7 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QTreeWidgetItem;
-class Sesion;
+class Corrida;
 class TAdvStringGrid;
 class TPanel;
 class TRadioGroup;
@@ -60,7 +60,7 @@ struct Cobertura final
 class Vigia final
 {
 public:
-    Vigia(const Sesion& sesion, const Referencia& referencia, Cobertura& cobertura);
+    Vigia(const Corrida& corrida, const Referencia& referencia, Cobertura& cobertura);
     ~Vigia();
     Vigia(const Vigia&) = delete;
     Vigia& operator=(const Vigia&) = delete;
@@ -92,7 +92,7 @@ private:
     void Nodo_Elegido(QTreeWidgetItem* nodo);
     void Torta_Para(int fila);
 
-    const Sesion& sesion_;
+    const Corrida& corrida_;
     const Referencia& referencia_;
     Cobertura& cobertura_;
     TAdvStringGrid& grid_principal_;

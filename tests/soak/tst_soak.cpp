@@ -7,13 +7,27 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include <cstdlib>
+#include <cstdio>
 
 namespace {
 
 constexpr std::uint64_t Semilla_Fija = 20040815;
 
 constexpr int Acciones_Fijas = 20000;
+
+// The offscreen platform says this each time a window's size limits change, which the details
+// window's left panel does at every toggle: some thousand times per soak, past the cap on
+// messages that would then hide the soak's own report.
+QtMessageHandler Manejador_Previo = nullptr;
+
+void Sin_Avisos_De_Plataforma(QtMsgType tipo, const QMessageLogContext& contexto,
+                              const QString& mensaje)
+{
+    if (mensaje == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    Manejador_Previo(tipo, contexto, mensaje);
+}
 
 std::uint64_t Numero_Del_Entorno(const char* variable, std::uint64_t si_falta)
 {
@@ -37,6 +51,7 @@ private slots:
 
 void Prueba_Soak::initTestCase()
 {
+    Manejador_Previo = qInstallMessageHandler(Sin_Avisos_De_Plataforma);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
@@ -65,7 +80,7 @@ void Prueba_Soak::soak()
     qInfo().noquote() << conductor.Resumen();
     if (!bien) {
         // Longer than a test message may be.
-        qInfo().noquote() << conductor.Informe();
+        std::fprintf(stderr, "%s\n", qUtf8Printable(conductor.Informe()));
     }
     QVERIFY2(bien, "a soak check failed: see the report above");
     QCOMPARE_GE(conductor.Acciones(), objetivo);

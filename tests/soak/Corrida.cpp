@@ -1,8 +1,9 @@
-#include "Sesion.h"
+#include "Corrida.h"
 
 #include "Unidad_99.h"
 
-Sesion::Sesion() : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+Corrida::Corrida()
+    : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
 {
     Form1 = form_.get();
     Forma_Detalles = detalles_.get();
@@ -12,7 +13,7 @@ Sesion::Sesion() : form_(std::make_unique<TForm1>()), detalles_(std::make_unique
     });
 }
 
-Sesion::~Sesion()
+Corrida::~Corrida()
 {
     contexto_.reset();
     // A run stopped by a failure may leave the details window up outside its modal loop.
@@ -22,7 +23,7 @@ Sesion::~Sesion()
     Form1 = nullptr;
 }
 
-void Sesion::Abrir()
+void Corrida::Abrir()
 {
     form_->show();
 }

@@ -9,13 +9,13 @@
 
 // One run of the program: the two windows created as main() creates them, the main one loading
 // the embedded tables. Work posted to Contexto() is dropped when the run ends.
-class Sesion final
+class Corrida final
 {
 public:
-    Sesion();
-    ~Sesion();
-    Sesion(const Sesion&) = delete;
-    Sesion& operator=(const Sesion&) = delete;
+    Corrida();
+    ~Corrida();
+    Corrida(const Corrida&) = delete;
+    Corrida& operator=(const Corrida&) = delete;
 
     // Shows the main window; its start sequence is posted and runs in the event loop.
     void Abrir();
