@@ -1,5 +1,7 @@
 #include "GridCells.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -77,6 +79,26 @@ const QString& GridCells::text(int col, int row) const
     }
     baseOf(col, row);
     return cell(col, row).text;
+}
+
+QString GridCells::headerCaption(int col, int headerRows) const
+{
+    QStringList parts;
+    const Block* above = nullptr;
+    for (int row = 0; row < std::min(headerRows, rows_); ++row) {
+        const Block* block = blockAt(col, row);
+        if (block != nullptr && block == above) {
+            continue; // a block two rows high says its text once
+        }
+        above = block;
+        QString part = text(col, row);
+        part.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+        part = part.simplified();
+        if (!part.isEmpty()) {
+            parts.push_back(part);
+        }
+    }
+    return parts.join(u' ');
 }
 
 void GridCells::setText(int col, int row, const QString& text)

@@ -54,6 +54,11 @@ public:
     // Texts, colours, alignments and merges of rows first..first+count-1.
     void clearRows(int first, int count);
 
+    // What the header rows 0..headerRows-1 say over column col, on one line: the text of each
+    // cell or block above it, top first, joined by a blank ("Votos" over "No" gives "Votos No");
+    // line breaks count as blanks.
+    QString headerCaption(int col, int headerRows) const;
+
     // Text of the cell itself, ignoring merges (for painting base cells).
     const QString& rawText(int col, int row) const { return cell(col, row).text; }
 

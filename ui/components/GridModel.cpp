@@ -61,7 +61,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (section >= columnCount()) {
         return {};
     }
-    return cells.text(section + grid_.FixedCols(), 0);
+    return cells.headerCaption(section + grid_.FixedCols(), grid_.FixedRows());
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const

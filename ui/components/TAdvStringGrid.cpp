@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent)
     }
     applyHeaderGeometry();
     applyColumnWidths();
-    syncCurrentIndex();
+    collapseSelection();
 }
 
 TAdvStringGrid::~TAdvStringGrid() = default;
@@ -94,7 +95,7 @@ void TAdvStringGrid::setRowCount(int rows)
         }
         row_ = std::min(row_, rows - 1);
     }
-    syncCurrentIndex();
+    collapseSelection();
 }
 
 int TAdvStringGrid::ColCount() const
@@ -123,7 +124,7 @@ void TAdvStringGrid::setColCount(int cols)
     applyColumnWidths();
     applyBodySpans();
     header_->viewport()->update();
-    syncCurrentIndex();
+    collapseSelection();
 }
 
 void TAdvStringGrid::setFixedRows(int rows)
@@ -142,7 +143,7 @@ void TAdvStringGrid::setFixedRows(int rows)
     applyHeaderGeometry();
     applyColumnWidths();
     applyBodySpans();
-    syncCurrentIndex();
+    collapseSelection();
 }
 
 void TAdvStringGrid::setFixedCols(int cols)
@@ -161,7 +162,7 @@ void TAdvStringGrid::setFixedCols(int cols)
     applyHeaderGeometry();
     applyColumnWidths();
     applyBodySpans();
-    syncCurrentIndex();
+    collapseSelection();
 }
 
 QString TAdvStringGrid::Cells(int col, int row) const
@@ -376,7 +377,7 @@ void TAdvStringGrid::setDisplayOnly(bool displayOnly)
     if (displayOnly) {
         clearSelection();
     } else {
-        syncCurrentIndex();
+        collapseSelection();
     }
     viewport()->update();
 }
@@ -408,32 +409,28 @@ void TAdvStringGrid::EndUpdate()
 
 QString TAdvStringGrid::SelectedText() const
 {
-    std::vector<int> rows;
-    if (!displayOnly_) {
-        for (const QModelIndex& index : selectionModel()->selectedRows()) {
-            rows.push_back(index.row() + fixedRows_);
-        }
-        if (rows.empty()) {
-            rows.push_back(row_);
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    QStringList lines;
-    for (const int row : rows) {
+    const auto line = [this](auto&& field) {
         QStringList fields;
         for (int col = 0; col < ColCount(); ++col) {
             if (ColWidths(col) > 0) {
-                QString text = cells_->text(col, row);
-                text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
-                fields.push_back(text);
+                fields.push_back(field(col));
             }
         }
-        lines.push_back(fields.join(u'\t'));
+        return fields.join(u'\t');
+    };
+    QStringList lines{line([this](int col) { return cells_->headerCaption(col, fixedRows_); })};
+    if (!displayOnly_) {
+        for (int row = SelectionTop(); row <= SelectionBottom(); ++row) {
+            lines.push_back(line([this, row](int col) {
+                QString text = cells_->text(col, row);
+                return text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+            }));
+        }
     }
     return lines.join(u'\n');
 }
 
-bool TAdvStringGrid::requestRow(int row)
+bool TAdvStringGrid::requestRow(int row, bool extend)
 {
     if (row != row_) {
         bool allow = true;
@@ -443,8 +440,27 @@ bool TAdvStringGrid::requestRow(int row)
         }
         row_ = row;
     }
+    if (!extend) {
+        anchor_ = row_;
+    }
     syncCurrentIndex();
     return true;
+}
+
+void TAdvStringGrid::collapseSelection()
+{
+    anchor_ = row_;
+    syncCurrentIndex();
+}
+
+int TAdvStringGrid::SelectionTop() const
+{
+    return std::min(anchor_, row_);
+}
+
+int TAdvStringGrid::SelectionBottom() const
+{
+    return std::max(anchor_, row_);
 }
 
 void TAdvStringGrid::syncCurrentIndex()
@@ -453,15 +469,22 @@ void TAdvStringGrid::syncCurrentIndex()
         return;
     }
     row_ = std::clamp(row_, fixedRows_, RowCount() - 1);
+    anchor_ = std::clamp(anchor_, fixedRows_, RowCount() - 1);
     const QModelIndex index = model_->index(row_ - fixedRows_, firstVisibleBodyColumn());
     if (displayOnly_) {
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         return;
     }
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                 QItemSelectionModel::Rows);
+    const QItemSelection rows(
+        model_->index(SelectionTop() - fixedRows_, 0),
+        model_->index(SelectionBottom() - fixedRows_, model_->columnCount() - 1));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
     if (isVisible()) {
         scrollTo(index);
+    }
+    if (hasFocus()) {
+        viewport()->update(); // the focus frame follows the selected block
     }
 }
 
@@ -559,7 +582,7 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
         return;
     }
     const int row = index.row() + fixedRows_;
-    requestRow(row);
+    requestRow(row, event->modifiers().testFlag(Qt::ShiftModifier));
     emit OnClickCell(row, index.column() + fixedCols_);
 }
 
@@ -570,7 +593,7 @@ void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event)
     }
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
-        requestRow(index.row() + fixedRows_);
+        requestRow(index.row() + fixedRows_, true); // a drag selects from where it started
     }
 }
 
@@ -626,7 +649,28 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    requestRow(std::clamp(target, fixedRows_, last));
+    requestRow(std::clamp(target, fixedRows_, last),
+               event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+// Keyboard users see where the current row, or the selected block, stands even in a grid that
+// does not draw its selection. The style shows the frame only once focus moved by keyboard.
+void TAdvStringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!hasFocus() || displayOnly_ || model_->rowCount() == 0) {
+        return;
+    }
+    const int top = rowViewportPosition(SelectionTop() - fixedRows_);
+    const int bottomRow = SelectionBottom() - fixedRows_;
+    const int bottom = rowViewportPosition(bottomRow) + rowHeight(bottomRow);
+    const int right = std::min(header_->length() - header_->offset(), viewport()->width());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.palette.setBrush(QPalette::Highlight, QApplication::palette(this).highlight());
+    frame.rect = QRect(0, top, right - 1, bottom - top - 1);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void TAdvStringGrid::wheelEvent(QWheelEvent* event)
@@ -642,6 +686,12 @@ void TAdvStringGrid::wheelEvent(QWheelEvent* event)
 void TAdvStringGrid::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TAdvStringGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
     viewport()->update();
 }
 

@@ -117,7 +117,14 @@ public:
         TAdvStringGrid& grid_;
     };
 
-    // Selected rows as tab-separated lines (visible columns only), as Ctrl+C copies them.
+    // The selected rows: the current row alone, or the block between the anchor row (where the
+    // last plain move or click left the current row) and the current row, after Shift with a
+    // row key, a Shift-click or a drag.
+    int SelectionTop() const;
+    int SelectionBottom() const;
+
+    // What Ctrl+C copies: the header captions (GridCells::headerCaption) as the first line, then
+    // the selected rows, tab-separated, visible columns only, texts as shown.
     QString SelectedText() const;
 
     const GridCells& cells() const
@@ -138,15 +145,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class GridHeaderView;
 
-    bool requestRow(int row); // raises OnRowChanging; true when the row is now current
+    // Raises OnRowChanging; true when the row is now current. Extending keeps the anchor row, so
+    // the selection runs from it to the new row.
+    bool requestRow(int row, bool extend = false);
     void syncCurrentIndex();
+    void collapseSelection(); // the selection back to the current row alone
     void cellChanged(int col, int row);
     void applyHeaderGeometry();
     void applyColumnWidths();
@@ -165,6 +177,7 @@ private:
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 1;
+    int anchor_ = 1;
     int rowHeight_ = 17;
     int batchDepth_ = 0;
     bool batchDirty_ = false;

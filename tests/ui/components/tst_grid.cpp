@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -81,7 +82,7 @@ private slots:
     void refusedChangeKeepsRow();
     void clicksOnFixedCells();
     void hiddenColumn();
-    void copySelectedRow();
+    void copyHeaderAndSelectedRows();
     void batchEmitsOnce();
     void displayOnlyTakesNoInput();
     void figuresFitTheirColumns_data();
@@ -361,7 +362,7 @@ void TestGrid::hiddenColumn()
     QVERIFY(grid->isColumnHidden(1));
     QCOMPARE(grid->horizontalHeader()->sectionSize(1), 0);
     QCOMPARE(grid->Cells(2, 2), QStringLiteral("CENTRO")); // hidden, still stored
-    QVERIFY(grid->SelectedText().startsWith(QStringLiteral("\t31\t1\t")));
+    QVERIFY(grid->SelectedText().section(u'\n', 1).startsWith(QStringLiteral("\t31\t1\t")));
 
     grid->setColWidths(2, 50);
     QVERIFY(!grid->isColumnHidden(1));
@@ -375,29 +376,93 @@ void TestGrid::hiddenColumn()
     QCOMPARE(grid->verticalHeader()->width(), 35);
 }
 
-void TestGrid::copySelectedRow()
+// The mesa list's header over three data rows; Shift with the arrows, a Shift-click or a drag
+// select a block, which Ctrl+C copies under the header captions; a plain move selects one row.
+void TestGrid::copyHeaderAndSelectedRows()
 {
-    auto grid = Grid_Dos_Cabeceras(6);
+    auto grid = Grid_Dos_Cabeceras(9);
+    const QStringList arriba{
+        "", "", "", "", "Votos", "", "", "Porcentajes", "", "Ubicación Geográfica"};
+    const QStringList abajo{"",          "Num\rcentro", "\rNombre Centro de Votación",
+                            "Num\rmesa", "No",          "Si",
+                            "Total",     "% No",        "% Si",
+                            "Estado",    "Municipio",   "Parroquia"};
+    // As the windows write them: a text for a merged block lands in its base cell.
+    for (int c = 0; c < 12; ++c) {
+        if (!arriba.value(c).isEmpty()) {
+            grid->setCells(c, 0, arriba[c]);
+        }
+        grid->setCells(c, 1, abajo[c]);
+    }
+    const QList<QStringList> filas{
+        {"4", "' ' ", "          ' '    ' '    ' '", "2", "197", "220", "417", "47.24", "52.76",
+         "DTTO. CAPITAL", "LIBERTADOR", "SAN JUAN"},
+        {"5", "31", "CENTRO\tAMBULATORIO\rURBANO", "1", "246", "275", "521", "47.22", "52.78",
+         "DTTO. CAPITAL", "LIBERTADOR", "LA PASTORA"},
+        {"6", "32", "ESC. ESTADAL EL CORO", "1", "548", "", "548", "100.00", "0.00",
+         "DTTO. CAPITAL", "LIBERTADOR", "EL RECREO"},
+    };
+    for (int f = 0; f < filas.size(); ++f) {
+        for (int c = 0; c < 12; ++c) {
+            grid->setCells(c, 3 + f, filas[f][c]);
+        }
+    }
     grid->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
-    const QStringList fila{"5",
-                           "31",
-                           "CENTRO AMBULATORIO URBANO",
-                           "1",
-                           "246",
-                           "275",
-                           "521",
-                           "47.22",
-                           "52.78",
-                           "DTTO. CAPITAL",
-                           "LIBERTADOR",
-                           "LA PASTORA"};
-    for (int c = 0; c < 12; ++c) {
-        grid->setCells(c, 3, fila[c]);
-    }
+    const auto pegado = [&grid] {
+        QTest::keySequence(grid.get(), QKeySequence::Copy);
+        QList<QStringList> lineas;
+        for (const QString& linea : QApplication::clipboard()->text().split(u'\n')) {
+            lineas << linea.split(u'\t');
+        }
+        return lineas;
+    };
+    const QStringList cabecera{"",
+                               "Num centro",
+                               "Nombre Centro de Votación",
+                               "Num mesa",
+                               "Votos No",
+                               "Votos Si",
+                               "Votos Total",
+                               "Porcentajes % No",
+                               "Porcentajes % Si",
+                               "Ubicación Geográfica Estado",
+                               "Ubicación Geográfica Municipio",
+                               "Ubicación Geográfica Parroquia"};
+    QStringList como_se_ve = filas[1];
+    como_se_ve[2] = QStringLiteral("CENTRO AMBULATORIO URBANO");
+
     grid->setRow(3);
-    QTest::keySequence(grid.get(), QKeySequence::Copy);
-    QCOMPARE(QApplication::clipboard()->text(), fila.join(u'\t'));
+    QTest::keyClick(grid.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(grid->Row(), 5);
+    QCOMPARE(pegado(), (QList<QStringList>{cabecera, filas[0], como_se_ve, filas[2]}));
+
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    QCOMPARE(pegado(), (QList<QStringList>{cabecera, como_se_ve}));
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      Centro_Celda(*grid, 2, 5));
+    QCOMPARE(pegado(), (QList<QStringList>{cabecera, como_se_ve, filas[2]}));
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Centro_Celda(*grid, 2, 5));
+    QMouseEvent arrastre(QEvent::MouseMove, Centro_Celda(*grid, 2, 3),
+                         grid->viewport()->mapToGlobal(Centro_Celda(*grid, 2, 3)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &arrastre);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Centro_Celda(*grid, 2, 3));
+    QCOMPARE(grid->Row(), 3);
+    QCOMPARE(pegado(), (QList<QStringList>{cabecera, filas[0], como_se_ve, filas[2]}));
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 3);
+
+    // A hidden column leaves both lines; a refill of the row count selects the current row alone.
+    grid->setColWidths(2, 0);
+    grid->setRowCount(10);
+    QStringList sin_nombre = cabecera;
+    sin_nombre.removeAt(2);
+    QStringList fila_sin_nombre = filas[0];
+    fila_sin_nombre.removeAt(2);
+    QCOMPARE(pegado(), (QList<QStringList>{sin_nombre, fila_sin_nombre}));
 }
 
 void TestGrid::batchEmitsOnce()
