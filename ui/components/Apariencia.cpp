@@ -1,6 +1,7 @@
 #include "Apariencia.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPalette>
 
 QFont Fuente_Pixeles(int pixeles, bool negrita)
@@ -15,4 +16,10 @@ QFont Fuente_Pixeles(int pixeles, bool negrita)
 QColor Color_Cara_Boton()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+QIcon Icono_Programa()
+{
+    const QString ruta = QStringLiteral(":/recursos/icono.png");
+    return QFile::exists(ruta) ? QIcon(ruta) : QIcon();
 }

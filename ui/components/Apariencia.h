@@ -2,12 +2,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 // Fonts and colours shared by the components and the windows.
 
 // Liberation Sans (DejaVu Sans where missing) at a pixel height; 11 px stands
 // in for the classic 8-point dialog and grid fonts.
 QFont Fuente_Pixeles(int pixeles, bool negrita = false);
+
+// The window icon, :/recursos/icono.png from the program's resources; a null icon where they
+// are not linked in.
+QIcon Icono_Programa();
 
 // The system's button-face colour (the palette's button colour).
 QColor Color_Cara_Boton();

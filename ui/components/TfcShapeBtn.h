@@ -7,7 +7,8 @@
 // Rectangular button with a flat face in its own colour, an optional picture
 // beside a centred caption, and a hand cursor. Clicks come as clicked();
 // the pointer entering and leaving come as mouseEntered() and mouseLeft(),
-// which the windows use for their hover colours.
+// which the windows use for their hover colours. Space, Enter and Return
+// press it from the keyboard.
 class TfcShapeBtn final : public QAbstractButton
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "TfcTreeView.h"
 
+#include <QKeyEvent>
 #include <QTreeWidgetItem>
 
 #include "Apariencia.h"
@@ -72,4 +73,16 @@ void TfcTreeView::selectionChangedByUser()
     if (QTreeWidgetItem* node = Selected()) {
         emit OnChange(node);
     }
+}
+
+// Focus alone makes a node current without choosing it; Enter chooses it, as Space does.
+void TfcTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QTreeWidgetItem* current = currentItem();
+    if (enter && current != nullptr && !current->isSelected()) {
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -8,6 +8,8 @@ class QTreeWidgetItem;
 // Tree of text nodes. Nodes are QTreeWidgetItem pointers owned by the tree.
 // OnChange(node) comes for every change of the selected node made by the
 // user, never while clearing; the program itself never selects or expands.
+// By keyboard the arrows move the selection and open or close nodes; Space,
+// Enter and Return choose the current node when it is not chosen yet.
 class TfcTreeView final : public QTreeWidget
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
 
 signals:
     void OnChange(QTreeWidgetItem* node);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void selectionChangedByUser();
