@@ -33,6 +33,7 @@ void TForma_Detalles::Crear_Tab_Arbol()
 
     fcTreeView1 = new TfcTreeView(fcPanel12);
     fcTreeView1->setObjectName(QStringLiteral("fcTreeView1"));
+    fcTreeView1->setAccessibleName(QStringLiteral("Árbol geográfico"));
     fcTreeView1->setCursor(Qt::PointingHandCursor);
     fcTreeView1->setIndentation(19);
     QPalette colores = fcTreeView1->palette();
@@ -106,7 +107,7 @@ void TForma_Detalles::fcTreeView1Change(QTreeWidgetItem* Node)
     }
 
     const Encabezado_Nivel encabezado = Encabezado_De_Nivel(nivel, estado, nombre);
-    Titulo_001->setText(encabezado.Titulo);
+    Fijar_Titulo(encabezado.Titulo);
     AdvStringGrid1->setCells(1, 0, encabezado.Columna_Nombre);
 
     const QChar cr = QLatin1Char('\r');

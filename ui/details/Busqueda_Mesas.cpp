@@ -98,6 +98,9 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     Edit1 = new QLineEdit(Panel_Busqueda);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(10, 56, 110, 21);
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleName(QStringLiteral("Buscar Mesas con"));
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForma_Detalles::fcShapeBtn1Click);
 
     RadioGroup2 = new TRadioGroup(QString(),
                                   {QStringLiteral("Votos"), QStringLiteral("% con decimales"),
@@ -105,6 +108,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
                                   Panel_Busqueda);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setCompact(true);
+    RadioGroup2->setAccessibleName(QStringLiteral("Tipo de cifra"));
     RadioGroup2->setGeometry(10, 80, 110, 73);
     RadioGroup2->setItemIndex(Por_Votos);
 
@@ -113,6 +117,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
         Panel_Busqueda);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setCompact(true);
+    RadioGroup1->setAccessibleName(QStringLiteral("Opción"));
     RadioGroup1->setGeometry(10, 156, 110, 50);
     RadioGroup1->setItemIndex(Lado_No);
 
@@ -154,8 +159,7 @@ void TForma_Detalles::fcShapeBtn1Click()
     }
     const QString lado =
         RadioGroup1->ItemIndex() == Lado_Si ? QStringLiteral("SI") : QStringLiteral("NO");
-    Titulo_001->setText(QStringLiteral("Mesas con ") + texto + unidad + QStringLiteral(" por el ") +
-                        lado);
+    Fijar_Titulo(QStringLiteral("Mesas con ") + texto + unidad + QStringLiteral(" por el ") + lado);
     Buscar_Mesas();
     AdvStringGrid1->setRow(2);
     Mostrar_Torta(2);

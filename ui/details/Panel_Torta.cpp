@@ -32,6 +32,7 @@ void TForma_Detalles::Crear_Panel_Torta(QWidget* padre)
     Panel_Torta->setObjectName(QStringLiteral("Panel_Torta"));
     Panel_Torta->setFixedSize(190, 52);
     Panel_Torta->setBevel(TPanel::Bevel::None);
+    Panel_Torta->setAccessibleName(QStringLiteral("Gráfico de torta"));
 
     // A 120-pixel caption area with a 4-pixel border, then the gauge 18 pixels further right.
     Panel_No = Crear_Barra_Texto(QStringLiteral("Panel_No"), QStringLiteral("NO"), 0xFFFF0000,
@@ -85,6 +86,9 @@ void TForma_Detalles::Mostrar_Torta(int Fila)
     VrPieGraph1->setValue(valor);
     Panel_No->setCaption(QStringLiteral("NO ") + texto_no + QStringLiteral(" %"));
     Panel_Si->setCaption(QStringLiteral("SI ") + texto_si + QStringLiteral(" %"));
+    // The captions are painted, not text widgets: assistive technology reads them from here.
+    Panel_Torta->setAccessibleDescription(Panel_No->Caption() + QStringLiteral(", ") +
+                                          Panel_Si->Caption());
 }
 
 void TForma_Detalles::AdvStringGrid1ClickCell(int ARow, int /*ACol*/)

@@ -55,6 +55,7 @@ TForma_Detalles::TForma_Detalles(QWidget* parent) : QDialog(parent)
     setFont(Fuente_Pixeles(11));
     setAutoFillBackground(true);
     setSizeGripEnabled(false);
+    setWindowIcon(Icono_Programa());
     resize(783, 540);
 
     auto* columna = Caja_Sin_Margen<QVBoxLayout>(this);
@@ -125,6 +126,7 @@ void TForma_Detalles::Crear_Panel_Grid(QWidget* padre)
 
     AdvStringGrid1 = new TAdvStringGrid(Tab_Grid);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    AdvStringGrid1->setAccessibleName(QStringLiteral("Titulo"));
     AdvStringGrid1->setColCount(12);
     AdvStringGrid1->setRowCount(30);
     AdvStringGrid1->setFixedRows(2);
@@ -217,7 +219,7 @@ void TForma_Detalles::FormActivate()
     if (!isVisible()) {
         return;
     }
-    Titulo_001->setText(QStringLiteral("Titulo"));
+    Fijar_Titulo(QStringLiteral("Titulo"));
 
     Panel_Izquierdo_Oculto = false;
     Splitter1->setVisible(true);
@@ -268,4 +270,31 @@ void TForma_Detalles::Boton_OcultarClick()
 void TForma_Detalles::Fijar_Ancho_Panel_Izquierdo(int ancho)
 {
     PageControl1->setFixedWidth(ancho);
+}
+
+void TForma_Detalles::Fijar_Titulo(const QString& titulo)
+{
+    Titulo_001->setText(titulo);
+    AdvStringGrid1->setAccessibleName(titulo);
+}
+
+bool TForma_Detalles::focusNextPrevChild(bool next)
+{
+    if (!Panel_Izquierdo_Oculto) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    // Folded to one pixel, the left panel shows nothing to work with: Tab passes it by.
+    QWidget* const desde = focusWidget() != nullptr ? focusWidget() : this;
+    const auto vecino = [next](QWidget* w) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = vecino(desde); w != desde; w = vecino(w)) {
+        const bool por_tab = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (por_tab && w->focusProxy() == nullptr && w->isEnabled() && w->isVisibleTo(this) &&
+            !PageControl1->isAncestorOf(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }

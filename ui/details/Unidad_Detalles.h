@@ -45,6 +45,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Crear_Panel_Izquierdo(QWidget* padre);
@@ -65,6 +66,8 @@ private:
     void Mostrar_Torta(int Fila);
 
     void Fijar_Ancho_Panel_Izquierdo(int ancho);
+    // The caption of Titulo_001, which also names the grid below it for assistive technology.
+    void Fijar_Titulo(const QString& titulo);
 
     TPanel* Panel_Detalles = nullptr;
     TPanel* fcPanel11 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "Apariencia.h"
 #include "Datos_Autor.h"
+#include "TLinkLabel.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TStaticText.h"
@@ -14,10 +15,8 @@
 #include "Unidad_99.h"
 
 #include <QDesktopServices>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -62,18 +61,26 @@ TStaticText* Crear_Campo(const QString& nombre, int top, QWidget* padre)
     return campo;
 }
 
-QLabel* Crear_Enlace(const QString& nombre, int top, QWidget* padre)
+TLinkLabel* Crear_Enlace(const QString& nombre, int top, QWidget* padre)
 {
-    auto* enlace = new QLabel(padre);
+    auto* enlace = new TLinkLabel(padre);
     enlace->setObjectName(nombre);
     enlace->setGeometry(110, top, 350, 17);
     enlace->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     enlace->setAlignment(Qt::AlignCenter);
     enlace->setFont(Fuente_Pixeles(11, true));
-    enlace->setCursor(Qt::PointingHandCursor);
     enlace->setAutoFillBackground(true);
     Colorear_Enlace(*enlace, Blanco, Granate);
     return enlace;
+}
+
+// The caption names its field for assistive technology (without its colon) and is its buddy.
+void Rotular(QLabel& rotulo, QWidget& campo)
+{
+    rotulo.setBuddy(&campo);
+    if (campo.focusPolicy() != Qt::NoFocus) {
+        campo.setAccessibleName(rotulo.text().chopped(1));
+    }
 }
 
 } // namespace
@@ -101,12 +108,14 @@ void TForm1::Crear_Tab_Acerca()
     datos->setObjectName(QStringLiteral("Panel_Datos_Mios"));
     datos->setGeometry(266, 6, 480, 150);
     datos->setBevel(TPanel::Bevel::Raised);
-    Crear_Rotulo(QStringLiteral("Label15"), QStringLiteral("Versión:"), 8, datos);
-    Crear_Rotulo(QStringLiteral("Label9"), QStringLiteral("Autor:"), 28, datos);
-    Crear_Rotulo(QStringLiteral("Label10"), QStringLiteral("E-Mail:"), 48, datos);
-    Crear_Rotulo(QStringLiteral("Label11"), QStringLiteral("Web:"), 68, datos);
-    Crear_Rotulo(QStringLiteral("Label12"), QStringLiteral("Dirección:"), 88, datos);
-    Crear_Rotulo(QStringLiteral("Label13"), QStringLiteral("Teléfonos:"), 128, datos);
+    QLabel* version = Crear_Rotulo(QStringLiteral("Label15"), QStringLiteral("Versión:"), 8, datos);
+    QLabel* autor = Crear_Rotulo(QStringLiteral("Label9"), QStringLiteral("Autor:"), 28, datos);
+    QLabel* correo = Crear_Rotulo(QStringLiteral("Label10"), QStringLiteral("E-Mail:"), 48, datos);
+    QLabel* web = Crear_Rotulo(QStringLiteral("Label11"), QStringLiteral("Web:"), 68, datos);
+    QLabel* direccion =
+        Crear_Rotulo(QStringLiteral("Label12"), QStringLiteral("Dirección:"), 88, datos);
+    QLabel* telefonos =
+        Crear_Rotulo(QStringLiteral("Label13"), QStringLiteral("Teléfonos:"), 128, datos);
     StaticText5 = Crear_Campo(QStringLiteral("StaticText5"), 6, datos);
     StaticText5->setColor(QColor::fromRgb(Color_Celeste));
     Muestra1 = Crear_Campo(QStringLiteral("Muestra1"), 26, datos);
@@ -115,8 +124,18 @@ void TForm1::Crear_Tab_Acerca()
     Muestra4 = Crear_Campo(QStringLiteral("Muestra4"), 86, datos);
     Muestra5 = Crear_Campo(QStringLiteral("Muestra5"), 106, datos);
     Muestra6 = Crear_Campo(QStringLiteral("Muestra6"), 126, datos);
-    MyMailAddress->installEventFilter(this);
-    MyWebAddress->installEventFilter(this);
+    Rotular(*version, *StaticText5);
+    Rotular(*autor, *Muestra1);
+    Rotular(*correo, *MyMailAddress);
+    Rotular(*web, *MyWebAddress);
+    Rotular(*direccion, *Muestra4);
+    Rotular(*telefonos, *Muestra6);
+    connect(MyMailAddress, &TLinkLabel::clicked, this, &TForm1::MyMailAddressClick);
+    connect(MyMailAddress, &TLinkLabel::mouseEntered, this, &TForm1::MyMailAddressMouseEnter);
+    connect(MyMailAddress, &TLinkLabel::mouseLeft, this, &TForm1::MyMailAddressMouseLeave);
+    connect(MyWebAddress, &TLinkLabel::clicked, this, &TForm1::MyWebAddressClick);
+    connect(MyWebAddress, &TLinkLabel::mouseEntered, this, &TForm1::MyWebAddressMouseEnter);
+    connect(MyWebAddress, &TLinkLabel::mouseLeft, this, &TForm1::MyWebAddressMouseLeave);
 
     auto* creador = new TPanel(Tab_Acerca);
     creador->setObjectName(QStringLiteral("Panel_Creador"));
@@ -206,31 +225,4 @@ void TForm1::MyWebAddressMouseEnter()
 void TForm1::MyWebAddressMouseLeave()
 {
     Colorear_Enlace(*MyWebAddress, Blanco, Granate);
-}
-
-bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
-{
-    const bool correo = objeto == MyMailAddress;
-    if (correo || objeto == MyWebAddress) {
-        switch (evento->type()) {
-        case QEvent::Enter:
-            correo ? MyMailAddressMouseEnter() : MyWebAddressMouseEnter();
-            break;
-        case QEvent::Leave:
-            correo ? MyMailAddressMouseLeave() : MyWebAddressMouseLeave();
-            break;
-        case QEvent::MouseButtonRelease: {
-            const auto* raton = static_cast<QMouseEvent*>(evento);
-            const auto* enlace = static_cast<QWidget*>(objeto);
-            if (raton->button() == Qt::LeftButton &&
-                enlace->rect().contains(raton->position().toPoint())) {
-                correo ? MyMailAddressClick() : MyWebAddressClick();
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(objeto, evento);
 }

@@ -72,6 +72,7 @@ void TForm1::Crear_Tab_Clasificar()
                         Panel_Clasificar);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setCursor(Qt::PointingHandCursor);
+    RadioGroup1->setAccessibleName(RadioGroup1->title().trimmed());
     RadioGroup1->setGeometry(32, 40, 177, 129);
     RadioGroup1->setItemIndex(0);
 

@@ -40,6 +40,7 @@ void TForm1::Crear_Tab_Estadisticas()
 
     AdvStringGrid2 = new TAdvStringGrid(Panel_Totales);
     AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
+    AdvStringGrid2->setAccessibleName(QStringLiteral("Estadísticas"));
     AdvStringGrid2->setColCount(3);
     AdvStringGrid2->setRowCount(14);
     AdvStringGrid2->setFixedRows(1);

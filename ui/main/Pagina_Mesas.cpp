@@ -96,6 +96,7 @@ void TForm1::Crear_Tab_Principal()
 
     AdvStringGrid1 = new TAdvStringGrid(Tab_Principal);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    AdvStringGrid1->setAccessibleName(QStringLiteral("Lista de mesas"));
     AdvStringGrid1->setColCount(12);
     AdvStringGrid1->setRowCount(4);
     AdvStringGrid1->setFixedRows(2);

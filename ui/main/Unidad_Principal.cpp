@@ -13,8 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -41,9 +39,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_E
     if (const QScreen* pantalla = screen()) {
         move(pantalla->availableGeometry().center() - rect().center());
     }
-    if (QFile::exists(QStringLiteral(":/recursos/icono.png"))) {
-        setWindowIcon(QIcon(QStringLiteral(":/recursos/icono.png")));
-    }
+    setWindowIcon(Icono_Programa());
 
     auto* centro = new QWidget(this);
     auto* columna = new QVBoxLayout(centro);

@@ -9,10 +9,10 @@
 #include <functional>
 #include <string_view>
 
-class QLabel;
 class QTimer;
 class TAdvStringGrid;
 class TPageControl;
+class TLinkLabel;
 class TPanel;
 class TRadioGroup;
 class TStaticText;
@@ -84,7 +84,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void FormCreate();
@@ -156,8 +155,8 @@ private:
     TfcShapeBtn* fcShapeBtn3 = nullptr;
     TStaticText* StaticText5 = nullptr;
     TStaticText* Muestra1 = nullptr;
-    QLabel* MyMailAddress = nullptr;
-    QLabel* MyWebAddress = nullptr;
+    TLinkLabel* MyMailAddress = nullptr;
+    TLinkLabel* MyWebAddress = nullptr;
     TStaticText* Muestra4 = nullptr;
     TStaticText* Muestra5 = nullptr;
     TStaticText* Muestra6 = nullptr;

@@ -1,5 +1,6 @@
 // The About page: unscrambled author texts, the picture animation, links and hover colours.
 
+#include "Receptor_Direcciones.h"
 #include "Tablas_Prueba.h"
 #include "Ventana_Prueba.h"
 
@@ -18,30 +19,6 @@
 namespace {
 
 // Takes the addresses the program asks the desktop to open, and opens nothing.
-class Receptor_Direcciones final : public QObject
-{
-    Q_OBJECT
-
-public:
-    Receptor_Direcciones()
-    {
-        for (const char* esquema : {"mailto", "https", "http"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(esquema), this, "abrir");
-        }
-    }
-    ~Receptor_Direcciones() override
-    {
-        for (const char* esquema : {"mailto", "https", "http"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
-        }
-    }
-
-    QStringList pedidas;
-
-public slots:
-    void abrir(const QUrl& direccion) { pedidas << direccion.toString(); }
-};
-
 void Entrar(QWidget* control)
 {
     const QPointF centro = QRectF(control->rect()).center();
