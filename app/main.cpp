@@ -9,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed resultados.desktop (icon, name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("resultados"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // The first window created is the main one; its closing ends the program.
