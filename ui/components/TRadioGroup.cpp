@@ -14,12 +14,17 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         grupo_->addButton(item, i);
         columna->addWidget(item);
     }
+    connect(grupo_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            indice_ = id;
+        }
+    });
     setCompact(false);
 }
 
 int TRadioGroup::ItemIndex() const
 {
-    return grupo_->checkedId();
+    return indice_;
 }
 
 void TRadioGroup::setItemIndex(int index)

@@ -27,4 +27,5 @@ public:
 
 private:
     QButtonGroup* grupo_ = nullptr;
+    int indice_ = -1; // kept current on every toggle: sorting reads it per comparison
 };

@@ -22,8 +22,10 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,22 @@ void TForm1::Mostrar_Mesas()
     const std::span<const TRegistro_Mesas> mesas = datos.Lista_Mesas();
     const int n = static_cast<int>(mesas.size());
     int32_t centro_recordado = 0;
+    // Texts that repeat down the list are made once per fill and shared by their cells (Qt's
+    // strings share their data): the place names of each geography entry and the small counts.
+    std::vector<std::optional<std::array<QString, 3>>> lugares_hechos(
+        datos.Lista_Geografica().size());
+    const std::array<QString, 3> sin_lugar;
+    std::vector<std::optional<QString>> cuentas_hechas(4096);
+    const auto cuenta = [&](int32_t v) -> QString {
+        if (v < 0 || v >= static_cast<int32_t>(cuentas_hechas.size())) {
+            return Mascara_Entero(v, miles);
+        }
+        std::optional<QString>& hecha = cuentas_hechas[static_cast<std::size_t>(v)];
+        if (!hecha) {
+            hecha = Mascara_Entero(v, miles);
+        }
+        return *hecha;
+    };
     std::string estado;
     std::string municipio;
     std::string parroquia;
@@ -208,7 +226,20 @@ void TForm1::Mostrar_Mesas()
             const std::string_view clave = m.Clave;
             const int32_t centro = Entero(clave.substr(0, 6));
             const int32_t mesa = Entero(clave.substr(6, 2));
-            datos.Buscar_Nombres(m.Estado, m.Municipio, m.Parroquia, estado, municipio, parroquia);
+            // The entry Buscar_Nombres would find, so the same names.
+            const int32_t lugar = datos.Buscar_Geografica(m.Estado, m.Municipio, m.Parroquia);
+            const std::array<QString, 3>* nombres = &sin_lugar;
+            if (lugar != -1) {
+                auto& hecho = lugares_hechos[static_cast<std::size_t>(lugar)];
+                if (!hecho) {
+                    datos.Buscar_Nombres(m.Estado, m.Municipio, m.Parroquia, estado, municipio,
+                                         parroquia);
+                    hecho = {Texto_Desde_1252(Quitar_Prefijo(estado)),
+                             Texto_Desde_1252(Quitar_Prefijo(municipio)),
+                             Texto_Desde_1252(Quitar_Prefijo(parroquia))};
+                }
+                nombres = &*hecho;
+            }
 
             grid.setCells(0, r, Mascara_Entero(i + 1, miles));
             if (centro == centro_recordado) {
@@ -219,17 +250,17 @@ void TForm1::Mostrar_Mesas()
                 grid.setCells(1, r, Mascara_Entero(centro, miles));
                 grid.setCells(2, r, Texto_Desde_1252(m.Nombre_Centro));
             }
-            grid.setCells(3, r, Mascara_Entero(mesa, miles));
-            grid.setCells(4, r, Mascara_Entero(m.Votos_No, miles));
-            grid.setCells(5, r, Mascara_Entero(m.Votos_Si, miles));
-            grid.setCells(6, r, Mascara_Entero(m.Votos_Total, miles));
+            grid.setCells(3, r, cuenta(mesa));
+            grid.setCells(4, r, cuenta(m.Votos_No));
+            grid.setCells(5, r, cuenta(m.Votos_Si));
+            grid.setCells(6, r, cuenta(m.Votos_Total));
             Colorear_Par(grid, 4, r, m.Votos_No, m.Votos_Si);
             grid.setCells(7, r, Mascara_Decimal(m.Porc_No, miles, decimal));
             grid.setCells(8, r, Mascara_Decimal(m.Porc_Si, miles, decimal));
             Colorear_Par(grid, 7, r, m.Porc_No, m.Porc_Si);
-            grid.setCells(9, r, Texto_Desde_1252(Quitar_Prefijo(estado)));
-            grid.setCells(10, r, Texto_Desde_1252(Quitar_Prefijo(municipio)));
-            grid.setCells(11, r, Texto_Desde_1252(Quitar_Prefijo(parroquia)));
+            grid.setCells(9, r, (*nombres)[0]);
+            grid.setCells(10, r, (*nombres)[1]);
+            grid.setCells(11, r, (*nombres)[2]);
             grid.setAlignment(0, r, Qt::AlignRight);
             grid.setAlignment(1, r, Qt::AlignRight);
             grid.setAlignment(3, r, Qt::AlignHCenter);
