@@ -63,10 +63,7 @@ void Conductor::Actuar_Detalles()
                                         });
     } else if (!Panel_Izquierdo_Oculto && Modo_Detalles == 2) {
         const auto opcion = [this](const char* grupo, int cantidad) {
-            auto& opciones = static_cast<TRadioGroup&>(Control(true, grupo));
-            QRadioButton* item = opciones.Item(Entre(0, cantidad - 1));
-            Anotar(QStringLiteral("search: choose '%1'").arg(item->text()));
-            QTest::mouseClick(item, Qt::LeftButton);
+            Elegir_Item(static_cast<TRadioGroup&>(Control(true, grupo)), cantidad, "search");
         };
         acciones.insert(acciones.end(),
                         {
@@ -74,12 +71,8 @@ void Conductor::Actuar_Detalles()
                             {"search: edit keys", 20, [this] { Editar_Busqueda(); }},
                             {"search: kind", 40, [opcion] { opcion("RadioGroup2", 3); }},
                             {"search: side", 40, [opcion] { opcion("RadioGroup1", 2); }},
-                            {"search: Buscar Ahora", 150, [this] { Buscar(); }},
-                            {"search: Enter in the box", 10,
-                             [this] {
-                                 Anotar(QStringLiteral("search: Enter in the box"));
-                                 QTest::keyClick(&Control(true, "Edit1"), Qt::Key_Return);
-                             }},
+                            {"search: Buscar Ahora", 130, [this] { Buscar(false); }},
+                            {"search: Enter in the box", 30, [this] { Buscar(true); }},
                         });
     }
     Elegir_Y_Hacer(acciones);
@@ -173,7 +166,7 @@ void Conductor::Clic_Nodo()
 
 void Conductor::Tecla_Arbol()
 {
-    static constexpr std::array<std::pair<Qt::Key, const char*>, 12> Teclas{{
+    static constexpr std::array<std::pair<Qt::Key, const char*>, 13> Teclas{{
         {Qt::Key_Up, "Up"},
         {Qt::Key_Down, "Down"},
         {Qt::Key_Left, "Left"},
@@ -186,6 +179,7 @@ void Conductor::Tecla_Arbol()
         {Qt::Key_Minus, "-"},
         {Qt::Key_Asterisk, "*"},
         {Qt::Key_Space, "Space"},
+        {Qt::Key_Return, "Enter"},
     }};
     auto& arbol = static_cast<TfcTreeView&>(Control(true, "fcTreeView1"));
     const auto& [tecla, nombre] = Teclas[static_cast<std::size_t>(Entre(0, Teclas.size() - 1))];
@@ -256,13 +250,20 @@ void Conductor::Editar_Busqueda()
     Anotar(QStringLiteral("search: edit keys, box now '%1'").arg(Recortado(caja.text())));
 }
 
-void Conductor::Buscar()
+// By the button or by Enter in the box, which searches too.
+void Conductor::Buscar(bool con_enter)
 {
-    Anotar(QStringLiteral("search: kind %1, side %2, for '%3'")
+    auto& caja = static_cast<QLineEdit&>(Control(true, "Edit1"));
+    Anotar(QStringLiteral("search: kind %1, side %2, %3 for '%4'")
                .arg(static_cast<TRadioGroup&>(Control(true, "RadioGroup2")).ItemIndex())
                .arg(static_cast<TRadioGroup&>(Control(true, "RadioGroup1")).ItemIndex())
-               .arg(Recortado(static_cast<QLineEdit&>(Control(true, "Edit1")).text())));
+               .arg(con_enter ? QStringLiteral("Enter") : QStringLiteral("Buscar Ahora"),
+                    Recortado(caja.text())));
     vigia_->Antes_De_Buscar();
-    Pulsar_Detalle("fcShapeBtn1");
+    if (con_enter) {
+        QTest::keyClick(&caja, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(&static_cast<TfcShapeBtn&>(Control(true, "fcShapeBtn1")), Qt::LeftButton);
+    }
     vigia_->Despues_De_Buscar();
 }

@@ -3,9 +3,9 @@
 #include "Conductor.h"
 
 #include "Corrida.h"
-#include "Grupo_Opciones.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
+#include "TRadioGroup.h"
 #include "TTabSheet.h"
 #include "TfcShapeBtn.h"
 #include "Unidad_99.h"
@@ -130,33 +130,30 @@ void Conductor::Pedir_Cierre(bool por_boton)
 
 void Conductor::Elegir_Opcion(const char* grupo, int cantidad)
 {
-    auto& opciones = static_cast<Grupo_Opciones&>(Control(false, grupo));
-    QRadioButton* item = opciones.Item(Entre(0, cantidad - 1));
-    Anotar(QStringLiteral("sorting: choose '%1'").arg(item->text()));
-    QTest::mouseClick(item, Qt::LeftButton);
+    Elegir_Item(static_cast<TRadioGroup&>(Control(false, grupo)), cantidad, "sorting");
 }
 
 // A user who tries the orders: before sorting again by a key and order already tried, the
 // radio items are set to one not tried yet, so every key meets both orders.
 void Conductor::Ordenar()
 {
-    auto& claves = static_cast<Grupo_Opciones&>(Control(false, "RadioGroup1"));
-    auto& orden = static_cast<Grupo_Opciones&>(Control(false, "RadioGroup2"));
+    auto& claves = static_cast<TRadioGroup&>(Control(false, "RadioGroup1"));
+    auto& orden = static_cast<TRadioGroup&>(Control(false, "RadioGroup2"));
     if (!Control(false, "Panel_Wait").isHidden()) {
         // Held until the running fill ends, with whatever the radio items say then.
         ++cobertura_.Ordenes_Diferidas;
     } else {
         auto& ordenes = cobertura_.Ordenes;
-        std::size_t elegido = static_cast<std::size_t>(claves.ItemIndex() * 2 + orden.ItemIndex());
-        if (ordenes[elegido] > 0) {
-            const auto falta = std::find(ordenes.begin(), ordenes.end(), 0);
-            if (falta != ordenes.end()) {
-                elegido = static_cast<std::size_t>(falta - ordenes.begin());
-                QTest::mouseClick(claves.Item(static_cast<int>(elegido / 2)), Qt::LeftButton);
-                QTest::mouseClick(orden.Item(static_cast<int>(elegido % 2)), Qt::LeftButton);
-            }
+        const auto elegido = [&] {
+            return static_cast<std::size_t>(claves.ItemIndex() * 2 + orden.ItemIndex());
+        };
+        const auto falta = std::find(ordenes.begin(), ordenes.end(), 0);
+        if (ordenes[elegido()] > 0 && falta != ordenes.end()) {
+            const int nuevo = static_cast<int>(falta - ordenes.begin());
+            Pulsar_Item(claves, nuevo / 2, "sorting");
+            Pulsar_Item(orden, nuevo % 2, "sorting");
         }
-        ++ordenes[elegido];
+        ++ordenes[elegido()];
         Anotar(QStringLiteral("sorting: by '%1', '%2'")
                    .arg(claves.Item(claves.ItemIndex())->text(),
                         orden.Item(orden.ItemIndex())->text()));

@@ -3,13 +3,16 @@
 #include "Corrida.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
 #include "Unidad_99.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLocale>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -309,18 +312,19 @@ void Conductor::Clic_Grid(TAdvStringGrid& grid)
         return QPoint(Entre(0, destino->width() - 1), Entre(0, destino->height() - 1));
     };
     const QPoint punto = punto_al_azar();
-    const int forma = Entre(0, 9);
-    const QString como = forma == 0   ? QStringLiteral("double click")
-                         : forma == 1 ? QStringLiteral("drag")
-                                      : QStringLiteral("click");
+    const int forma = Entre(0, 19);
+    const QString como = forma < 2   ? QStringLiteral("double click")
+                         : forma < 4 ? QStringLiteral("drag")
+                         : forma < 5 ? QStringLiteral("Shift+click")
+                                     : QStringLiteral("click");
     Anotar(QStringLiteral("%1: %2 %3 at (%4, %5), current row %6")
                .arg(grid.window()->objectName(), como, nombre)
                .arg(punto.x())
                .arg(punto.y())
                .arg(grid.Row()));
-    if (forma == 0) {
+    if (forma < 2) {
         QTest::mouseDClick(destino, Qt::LeftButton, {}, punto);
-    } else if (forma == 1) {
+    } else if (forma < 4) {
         // Pressed, moved across rows with the button held, released elsewhere.
         const QPoint hasta = punto_al_azar();
         QTest::mousePress(destino, Qt::LeftButton, {}, punto);
@@ -328,7 +332,8 @@ void Conductor::Clic_Grid(TAdvStringGrid& grid)
         QTest::mouseMove(destino, hasta);
         QTest::mouseRelease(destino, Qt::LeftButton, {}, hasta);
     } else {
-        QTest::mouseClick(destino, Qt::LeftButton, {}, punto);
+        QTest::mouseClick(destino, Qt::LeftButton, forma < 5 ? Qt::ShiftModifier : Qt::NoModifier,
+                          punto);
     }
 }
 
@@ -345,10 +350,21 @@ void Conductor::Tecla_Grid(TAdvStringGrid& grid)
         {Qt::Key_Right, "Right"},
     }};
     const auto& [tecla, nombre] = Teclas[static_cast<std::size_t>(Entre(0, Teclas.size() - 1))];
-    Anotar(QStringLiteral("%1: grid key %2 at row %3")
-               .arg(grid.window()->objectName(), nombre)
+    // Shift widens the selection to a block of rows; Ctrl+C copies it.
+    const int modo = Entre(0, 99);
+    if (modo < 3) {
+        Anotar(QStringLiteral("%1: Ctrl+C at row %2")
+                   .arg(grid.window()->objectName())
+                   .arg(grid.Row()));
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        return;
+    }
+    const Qt::KeyboardModifiers con = modo < 18 ? Qt::ShiftModifier : Qt::NoModifier;
+    Anotar(QStringLiteral("%1: grid key %2%3 at row %4")
+               .arg(grid.window()->objectName(), con ? QStringLiteral("Shift+") : QString(),
+                    QLatin1String(nombre))
                .arg(grid.Row()));
-    QTest::keyClick(&grid, tecla);
+    QTest::keyClick(&grid, tecla, con);
 }
 
 void Conductor::Desplazar_Grid(TAdvStringGrid& grid)
@@ -379,4 +395,32 @@ void Conductor::Redimensionar(QWidget& ventana)
                .arg(tamano.width())
                .arg(tamano.height()));
     ventana.resize(tamano);
+}
+
+void Conductor::Elegir_Item(TRadioGroup& opciones, int cantidad, const char* donde)
+{
+    Pulsar_Item(opciones, Entre(0, cantidad - 1), donde);
+}
+
+// A click on the item's circle or on its caption, where a user aims; it must choose the item.
+void Conductor::Pulsar_Item(TRadioGroup& opciones, int indice, const char* donde)
+{
+    QRadioButton& item = *opciones.Item(indice);
+    const QStyle& estilo = *item.style();
+    const int circulo = estilo.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &item);
+    const int ancho =
+        std::min(item.width(), circulo + 4 + item.fontMetrics().horizontalAdvance(item.text()));
+    const QPoint punto(Entre(1, std::max(1, ancho - 2)), item.height() / 2);
+    Anotar(QStringLiteral("%1: choose '%2' at (%3, %4)")
+               .arg(QLatin1String(donde), item.text())
+               .arg(punto.x())
+               .arg(punto.y()));
+    QTest::mouseClick(&item, Qt::LeftButton, {}, punto);
+    if (opciones.ItemIndex() != indice) {
+        Fallar(QStringLiteral("a click on '%1' at (%2, %3) left item %4 chosen")
+                   .arg(item.text())
+                   .arg(punto.x())
+                   .arg(punto.y())
+                   .arg(opciones.ItemIndex()));
+    }
 }

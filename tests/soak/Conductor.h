@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 class QWidget;
 class Corrida;
 class TAdvStringGrid;
+class TRadioGroup;
 
 // Drives the program as a restless user would: one random action per step, each step posted
 // to the event loop before the action runs, so the next one also runs inside whatever the
@@ -74,6 +75,8 @@ private:
     void Tecla_Grid(TAdvStringGrid& grid);
     void Desplazar_Grid(TAdvStringGrid& grid);
     void Redimensionar(QWidget& ventana);
+    void Elegir_Item(TRadioGroup& opciones, int cantidad, const char* donde);
+    void Pulsar_Item(TRadioGroup& opciones, int indice, const char* donde);
 
     // The details window (Acciones_Detalles.cpp).
     void Actuar_Detalles();
@@ -85,7 +88,7 @@ private:
     void Plegar_Nodo();
     void Teclear_Busqueda();
     void Editar_Busqueda();
-    void Buscar();
+    void Buscar(bool con_enter);
     const std::vector<QTreeWidgetItem*>& Nodos(int nivel);
 
     QWidget& Control(bool detalles, const char* nombre);
