@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -654,23 +653,22 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
 }
 
 // Keyboard users see where the current row, or the selected block, stands even in a grid that
-// does not draw its selection. The style shows the frame only once focus moved by keyboard.
+// does not draw its selection: an outline, no fill, once the focus has moved by keyboard.
 void TAdvStringGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (!hasFocus() || displayOnly_ || model_->rowCount() == 0) {
+    if (!hasFocus() || displayOnly_ || model_->rowCount() == 0 ||
+        !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         return;
     }
     const int top = rowViewportPosition(SelectionTop() - fixedRows_);
     const int bottomRow = SelectionBottom() - fixedRows_;
     const int bottom = rowViewportPosition(bottomRow) + rowHeight(bottomRow);
     const int right = std::min(header_->length() - header_->offset(), viewport()->width());
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.palette.setBrush(QPalette::Highlight, QApplication::palette(this).highlight());
-    frame.rect = QRect(0, top, right - 1, bottom - top - 1);
     QPainter painter(viewport());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    painter.setPen(QPen(QApplication::palette(this).color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(1, top + 1, right - 2, bottom - top - 2));
 }
 
 void TAdvStringGrid::wheelEvent(QWheelEvent* event)
