@@ -1,7 +1,10 @@
 // Opens the viewer's windows as a user would, goes through its pages and saves a PNG of each:
-// captura [folder]  (default ./screenshots).
+//   captura [folder] [--docs folder]   (default ./screenshots)
+// With --docs, the pictures the README and the metainfo show are written there too, under their
+// published names, in 256 colours to keep them small.
 
 #include "TfcShapeBtn.h"
+#include "TfcTreeView.h"
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
@@ -10,14 +13,20 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,10 +43,109 @@ bool Esperar(const std::function<bool()>& condicion)
     return true;
 }
 
+// The captures published in docs/, by the name each is published under.
+const QHash<QString, QString> Publicadas{
+    {QStringLiteral("02_principal"), QStringLiteral("principal")},
+    {QStringLiteral("04_estadisticas"), QStringLiteral("estadisticas")},
+    {QStringLiteral("07_detalles_estado"), QStringLiteral("detalles")},
+    {QStringLiteral("08_busqueda_aciertos"), QStringLiteral("busqueda")},
+};
+
+// A key pressed and released where the focus is, as the keyboard sends it.
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (foco == nullptr) {
+        return;
+    }
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, modificadores);
+    QApplication::sendEvent(foco, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, tecla, modificadores);
+    QApplication::sendEvent(QApplication::focusWidget(), &soltada);
+    QCoreApplication::processEvents();
+}
+
+// The child of a tree node whose text starts with the code and "-".
+QTreeWidgetItem* Hijo(QTreeWidgetItem& nodo, int codigo)
+{
+    const QString prefijo = QString::number(codigo) + QLatin1Char('-');
+    for (int i = 0; i < nodo.childCount(); ++i) {
+        if (nodo.child(i)->text(0).startsWith(prefijo)) {
+            return nodo.child(i);
+        }
+    }
+    return &nodo;
+}
+
+// Squared distance of two colours in RGB.
+int Distancia(QRgb a, QRgb b)
+{
+    const int dr = qRed(a) - qRed(b);
+    const int dg = qGreen(a) - qGreen(b);
+    const int db = qBlue(a) - qBlue(b);
+    return dr * dr + dg * dg + db * db;
+}
+
+// Flat faces and anti-aliased text need no more than a palette: the most frequent colours, then
+// rarer ones far from all of those (the buttons' pictures), every other pixel taking the nearest.
+// No dithering, so edges stay sharp.
+QImage Con_Paleta(const QImage& imagen)
+{
+    constexpr int Frecuentes = 192;
+    constexpr int Lejos = 30 * 30;
+    const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> veces;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            ++veces[fila[x]];
+        }
+    }
+    std::vector<std::pair<int, QRgb>> por_frecuencia;
+    for (auto it = veces.cbegin(); it != veces.cend(); ++it) {
+        por_frecuencia.emplace_back(it.value(), it.key());
+    }
+    std::sort(por_frecuencia.rbegin(), por_frecuencia.rend());
+    const auto cercano = [](const QList<QRgb>& tabla, QRgb c) {
+        const auto mejor = std::min_element(tabla.cbegin(), tabla.cend(), [c](QRgb a, QRgb b) {
+            return Distancia(a, c) < Distancia(b, c);
+        });
+        return static_cast<int>(mejor - tabla.cbegin());
+    };
+    QList<QRgb> tabla;
+    for (const auto& [n, color] : por_frecuencia) {
+        if (tabla.size() == 256) {
+            break;
+        }
+        if (tabla.size() < Frecuentes || Distancia(tabla[cercano(tabla, color)], color) > Lejos) {
+            tabla << color;
+        }
+    }
+    QHash<QRgb, int> indice;
+    for (int i = 0; i < tabla.size(); ++i) {
+        indice.insert(tabla[i], i);
+    }
+    QImage indexada(rgb.size(), QImage::Format_Indexed8);
+    indexada.setColorTable(tabla);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* destino = indexada.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            auto it = indice.constFind(fila[x]);
+            if (it == indice.cend()) {
+                it = indice.insert(fila[x], cercano(tabla, fila[x]));
+            }
+            destino[x] = static_cast<uchar>(it.value());
+        }
+    }
+    return indexada;
+}
+
 class Capturador final
 {
 public:
-    Capturador(QWidget& ventana, QString carpeta) : ventana_(ventana), carpeta_(std::move(carpeta))
+    Capturador(QWidget& ventana, QString carpeta, QString docs)
+        : ventana_(ventana), carpeta_(std::move(carpeta)), docs_(std::move(docs))
     {
     }
 
@@ -45,8 +153,17 @@ public:
 
     void Guardar(QWidget& ventana, const QString& nombre)
     {
-        const QString ruta = QDir(carpeta_).filePath(nombre + QStringLiteral(".png"));
-        if (ventana.grab().save(ruta)) {
+        const QImage imagen = ventana.grab().toImage();
+        Escribir(imagen, QDir(carpeta_).filePath(nombre + QStringLiteral(".png")));
+        if (!docs_.isEmpty() && Publicadas.contains(nombre)) {
+            Escribir(Con_Paleta(imagen),
+                     QDir(docs_).filePath(Publicadas.value(nombre) + QStringLiteral(".png")));
+        }
+    }
+
+    void Escribir(const QImage& imagen, const QString& ruta)
+    {
+        if (imagen.save(ruta)) {
             QTextStream(stdout) << ruta << '\n';
         } else {
             QTextStream(stderr) << "cannot write " << ruta << '\n';
@@ -66,15 +183,17 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Presses a button that opens a modal window, saves that window once it is up and closes it.
-    void Pulsar_Modal(const char* boton, const QString& nombre)
+    // Presses a button that opens a modal window and, once that window is up and its activation
+    // has run, hands it to pasos (which saves what it wants), then closes it.
+    void Pulsar_Modal(const char* boton, const std::function<void(QWidget&)>& pasos)
     {
         QTimer sondeo;
         sondeo.setInterval(20);
         QObject::connect(&sondeo, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 sondeo.stop();
-                Guardar(*modal, nombre);
+                QCoreApplication::processEvents();
+                pasos(*modal);
                 modal->close();
             }
         });
@@ -87,6 +206,7 @@ public:
 private:
     QWidget& ventana_;
     QString carpeta_;
+    QString docs_;
     bool fallos_ = false;
 };
 
@@ -96,18 +216,25 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString carpeta =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    if (!QDir().mkpath(carpeta)) {
-        QTextStream(stderr) << "cannot create " << carpeta << '\n';
-        return 1;
+    QStringList argumentos = QCoreApplication::arguments().mid(1);
+    QString docs;
+    if (const qsizetype i = argumentos.indexOf(QStringLiteral("--docs")); i >= 0) {
+        docs = argumentos.value(i + 1);
+        argumentos.remove(i, std::min<qsizetype>(2, argumentos.size() - i));
+    }
+    const QString carpeta = argumentos.value(0, QStringLiteral("screenshots"));
+    for (const QString& destino : {carpeta, docs}) {
+        if (!destino.isEmpty() && !QDir().mkpath(destino)) {
+            QTextStream(stderr) << "cannot create " << destino << '\n';
+            return 1;
+        }
     }
 
     const auto principal = std::make_unique<TForm1>();
     Form1 = principal.get();
     const auto detalles = std::make_unique<TForma_Detalles>();
     Forma_Detalles = detalles.get();
-    Capturador captura(*Form1, carpeta);
+    Capturador captura(*Form1, carpeta, docs);
 
     Form1->show();
     // Queued behind the start sequence, so it fires when the wait panel first lets events run.
@@ -164,8 +291,48 @@ int main(int argc, char* argv[])
     captura.Guardar(QStringLiteral("06_acerca"));
     captura.Pulsar("fcShapeBtn3");
 
-    captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn7", QStringLiteral("07_detalles"));
-    captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn8", QStringLiteral("08_busqueda"));
+    captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn7", [&captura](QWidget& ventana) {
+        captura.Guardar(ventana, QStringLiteral("07_detalles"));
+        // As the user opens the tree down to a state, then to one of its parishes.
+        auto* arbol = ventana.findChild<TfcTreeView*>(QStringLiteral("fcTreeView1"));
+        QTreeWidgetItem* nodo = arbol->topLevelItem(0);
+        for (const int codigo : {12, 15, 1}) {
+            arbol->expandItem(nodo);
+            nodo = Hijo(*nodo, codigo);
+            if (codigo == 12) {
+                arbol->setCurrentItem(nodo);
+                QCoreApplication::processEvents();
+                captura.Guardar(ventana, QStringLiteral("07_detalles_estado"));
+            }
+        }
+        arbol->setCurrentItem(nodo);
+        QCoreApplication::processEvents();
+        captura.Guardar(ventana, QStringLiteral("07_detalles_parroquia"));
+        ventana.findChild<TfcShapeBtn*>(QStringLiteral("Boton_Ocultar"))->click();
+        QCoreApplication::processEvents();
+        captura.Guardar(ventana, QStringLiteral("07_detalles_oculto"));
+    });
+    captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn8", [&captura](QWidget& ventana) {
+        captura.Guardar(ventana, QStringLiteral("08_busqueda"));
+        // Typed into the box, then Enter.
+        auto* edit = ventana.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        edit->setFocus();
+        edit->setText(QStringLiteral("100"));
+        Tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        captura.Guardar(ventana, QStringLiteral("08_busqueda_aciertos"));
+    });
+
+    // Last, since focus moved by keyboard shows from then on: a keyboard user tabs from the
+    // button bar into the grid, then Shift+Down over three rows.
+    Form1->activateWindow();
+    Esperar([] { return QApplication::activeWindow() == Form1; });
+    Form1->findChild<QWidget*>(QStringLiteral("fcButtonGroup4fcShapeBtn5"))->setFocus();
+    Tecla(Qt::Key_Tab);
+    for (int fila = 0; fila < 3; ++fila) {
+        Tecla(Qt::Key_Down, Qt::ShiftModifier);
+    }
+    captura.Guardar(QStringLiteral("09_teclado"));
 
     const bool fallos = captura.Fallos();
     Form1->close();
