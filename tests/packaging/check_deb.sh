@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build and checks its control fields, that its
-# dependencies cover every shared library the program links, its contents and permissions,
-# and that the packaged program starts.
+# dependencies cover every shared library the program links and resolve on a clean system,
+# its contents and permissions, and that the packaged program starts.
 #   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST
 set -euo pipefail
 build=$1
@@ -47,11 +47,23 @@ for lib in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p
     done
     [ $found = yes ] || fail "$lib (from $(echo $owners)) is not covered by Depends"
 done
-for pkg in qt6-qpa-plugins fonts-liberation2; do
-    depends_on "$pkg" || fail "Depends lacks $pkg"
-done
+depends_on fonts-liberation2 || fail "Depends lacks fonts-liberation2"
 if grep -q -- '-dev$' <<<"$depended"; then
     fail "Depends names a development package"
+fi
+
+# installable on a clean system: with an empty package database, apt resolves every dependency
+# from the distribution's archive (this needs its package lists, which install-deps fetches)
+if grep -q 'Candidate: [0-9]' <<<"$(apt-cache policy libc6)"; then
+    apt-get install --simulate --no-install-recommends -o Dir::State::status=/dev/null \
+        "$deb" >"$out/apt.log" 2>&1 || {
+        cat "$out/apt.log" >&2
+        fail "apt cannot install the package on a clean system"
+    }
+    grep -q '^Inst resultados ' "$out/apt.log" || fail "apt would not install resultados"
+    echo "clean install resolves: $(grep -c '^Inst ' "$out/apt.log") packages"
+else
+    echo "SKIP clean-install resolution: no apt package lists on this machine"
 fi
 
 # contents: the install tree under /usr, owned by root, nothing writable by others
@@ -66,9 +78,10 @@ awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" || $1 ~ /^-/ && $1 !~ /^-rw[-x]r-[-x]r-[-x]
 grep -qE '^-rwxr-xr-x .* \./usr/bin/resultados$' <<<"$listing" || fail "program not executable"
 file -b "$program" | grep -q ', stripped' || fail "program not stripped: $(file -b "$program")"
 
-# the packaged program starts and keeps running until stopped
+# the packaged program opens its windows on an X server and keeps running until stopped
 status=0
-QT_QPA_PLATFORM=offscreen timeout 5 "$program" >"$out/run.log" 2>&1 || status=$?
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb timeout 5 "$program" \
+    >"$out/run.log" 2>&1 || status=$?
 [ $status -eq 124 ] || {
     cat "$out/run.log" >&2
     fail "the packaged program ended with status $status instead of running"

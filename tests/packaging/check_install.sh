@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks it as a desktop would see it:
 # exactly the expected files, a valid desktop entry and metainfo that agree with each other,
-# and a program that looks for libraries only where the system keeps them.
-#   check_install.sh BUILD_DIR EXPECTED_FILE_LIST
+# screenshots that are the committed pictures, and a program that looks for libraries only
+# where the system keeps them.
+#   check_install.sh BUILD_DIR EXPECTED_FILE_LIST SOURCE_DIR
 set -euo pipefail
 build=$1
 expected=$2
+source=$3
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -38,6 +40,18 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "Icon=$icon has no 48x48 icon"
 grep -q "<launchable type=\"desktop-id\">${desktop##*/}</launchable>" "$metainfo" ||
     fail "the metainfo does not launch ${desktop##*/}"
+
+# each screenshot is published from the source tree (https://host/<path in the tree>) and is
+# the picture of the size it claims
+shots=0
+while read -r width height url; do
+    png="$source/${url#https://*/}"
+    [ -f "$png" ] || fail "screenshot $url: no $png in the source tree"
+    file -b "$png" | grep -q "^PNG image data, $width x $height," ||
+        fail "screenshot $url is $(file -b "$png"), not $width x $height"
+    shots=$((shots + 1))
+done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>.*|\1 \2 \3|p' "$metainfo")
+[ $shots -gt 0 ] || fail "the metainfo shows no screenshot"
 
 # no RPATH/RUNPATH: everything it links comes from the system's library directories
 if readelf -d usr/bin/resultados | grep -qE 'R(UN)?PATH'; then
