@@ -333,6 +333,11 @@ int main(int argc, char* argv[])
         Tecla(Qt::Key_Down, Qt::ShiftModifier);
     }
     captura.Guardar(QStringLiteral("09_teclado"));
+    // Back up to the button bar, Enter on "Acerca", Tab to the mail link.
+    Form1->findChild<QWidget*>(QStringLiteral("fcButtonGroup4fcShapeBtn9"))->setFocus();
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_Tab);
+    captura.Guardar(QStringLiteral("09_teclado_acerca"));
 
     const bool fallos = captura.Fallos();
     Form1->close();

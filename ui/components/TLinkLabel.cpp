@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -108,15 +107,15 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// A dotted frame in the text's colour shows on the maroon face and on the white hover face
+// alike; like the style's focus frames, only once the focus has moved by keyboard.
 void TLinkLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus()) {
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         return;
     }
     QPainter painter(this);
-    QStyleOptionFocusRect foco;
-    foco.initFrom(this);
-    foco.rect = contentsRect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &painter, this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
 }
