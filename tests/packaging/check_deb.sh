@@ -78,10 +78,13 @@ awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" || $1 ~ /^-/ && $1 !~ /^-rw[-x]r-[-x]r-[-x]
 grep -qE '^-rwxr-xr-x .* \./usr/bin/resultados$' <<<"$listing" || fail "program not executable"
 file -b "$program" | grep -q ', stripped' || fail "program not stripped: $(file -b "$program")"
 
-# the packaged program opens its windows on an X server and keeps running until stopped
+# the packaged program opens its windows on an X server and keeps running until stopped;
+# in a sanitizer build, strict string checks are off for it: libxkbcommon-x11 hands strndup
+# length-bounded atom names, which those checks take for overreads
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:strict_string_checks=0}
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb timeout 5 "$program" \
-    >"$out/run.log" 2>&1 || status=$?
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan_options" \
+    timeout 5 "$program" >"$out/run.log" 2>&1 || status=$?
 [ $status -eq 124 ] || {
     cat "$out/run.log" >&2
     fail "the packaged program ended with status $status instead of running"
