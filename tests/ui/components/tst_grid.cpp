@@ -17,7 +17,7 @@
 namespace {
 
 // The mesa list's header: two fixed rows, one fixed column, the merged blocks
-// of the Part's column table.
+// of the mesa list's column layout.
 std::unique_ptr<TAdvStringGrid> Grid_Dos_Cabeceras(int filas = 30)
 {
     auto grid = std::make_unique<TAdvStringGrid>();
