@@ -27,19 +27,26 @@ bool Es_Digito(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
+// Steps over the leading spaces and an optional sign that both typed forms allow; true when
+// the sign was a minus.
+bool Saltar_Espacios_Y_Signo(QStringView texto, qsizetype& i)
+{
+    const qsizetype n = texto.size();
+    while (i < n && texto[i] == u' ') {
+        ++i;
+    }
+    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) {
+        return texto[i++] == u'-';
+    }
+    return false;
+}
+
 // Parses the floating form; empty when the text does not convert.
 std::optional<double> Leer_Decimal(QStringView texto, QChar separador_decimal)
 {
     qsizetype i = 0;
     const qsizetype n = texto.size();
-    while (i < n && texto[i] == u' ') {
-        ++i;
-    }
-    bool negativo = false;
-    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) {
-        negativo = texto[i] == u'-';
-        ++i;
-    }
+    const bool negativo = Saltar_Espacios_Y_Signo(texto, i);
     // Mantissa into plain ASCII for from_chars, noting where its first
     // non-zero digit stands so that an out-of-range result can be told apart
     // as overflow or underflow.
@@ -126,14 +133,7 @@ std::int32_t Convertir_Entero(QStringView texto)
     constexpr std::int32_t No_Convierte = -1;
     qsizetype i = 0;
     const qsizetype n = texto.size();
-    while (i < n && texto[i] == u' ') {
-        ++i;
-    }
-    bool negativo = false;
-    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) {
-        negativo = texto[i] == u'-';
-        ++i;
-    }
+    const bool negativo = Saltar_Espacios_Y_Signo(texto, i);
     int base = 10;
     if (i < n && (texto[i] == u'$' || texto[i] == u'x' || texto[i] == u'X')) {
         base = 16;
