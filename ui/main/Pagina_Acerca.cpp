@@ -151,10 +151,10 @@ void TForm1::Crear_Tab_Acerca()
     azul.setColor(QPalette::WindowText, Azul);
     nombre->setPalette(azul);
     auto* descripcion = new QLabel(
-        QStringLiteral("Visor de los resultados oficiales del referendo del 15 de agosto de "
-                       "2004: las 12258 mesas de los 8322 centros de votación, su clasificación, "
-                       "las estadísticas nacionales y el detalle por estado, municipio y "
-                       "parroquia. Todos los datos viajan dentro del programa."),
+        QStringLiteral("Visor de los resultados del referendo del 15 de agosto de 2004: las "
+                       "12258 mesas de los 8322 centros de votación, su clasificación, las "
+                       "estadísticas nacionales y el detalle por estado, municipio y parroquia. "
+                       "Las cifras por mesa son sintéticas y reproducen los totales publicados."),
         creador);
     descripcion->setObjectName(QStringLiteral("Label_Descripcion"));
     descripcion->setWordWrap(true);
