@@ -326,24 +326,24 @@ void TAdvStringGrid::setGridFont(const QFont& font)
 void TAdvStringGrid::setFixedFont(const QFont& font)
 {
     fixedFont_ = font;
-    header_->viewport()->update();
-    fixedColumn_->viewport()->update();
-    if (corner_ != nullptr) {
-        corner_->update();
-    }
+    updateFixedCells();
 }
 
 void TAdvStringGrid::setGridLineColor(const QColor& color)
 {
     gridLineColor_ = color;
     viewport()->update();
-    header_->viewport()->update();
-    fixedColumn_->viewport()->update();
+    updateFixedCells();
 }
 
 void TAdvStringGrid::setFixedColor(const QColor& color)
 {
     fixedColor_ = color;
+    updateFixedCells();
+}
+
+void TAdvStringGrid::updateFixedCells()
+{
     header_->viewport()->update();
     fixedColumn_->viewport()->update();
     if (corner_ != nullptr) {

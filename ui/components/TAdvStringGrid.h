@@ -161,6 +161,7 @@ private:
     void collapseSelection(); // the selection back to the current row alone
     void cellChanged(int col, int row);
     void applyHeaderGeometry();
+    void updateFixedCells(); // repaints the header rows, the fixed column and their corner
     void applyColumnWidths();
     void applyBodySpans();
     void fixedCellClicked(int col, int row);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Apariencia.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QIcon>
+#include <QString>
 
 // Rectangular button with a flat face in its own colour, an optional picture
 // beside a centred caption, and a hand cursor. Clicks come as clicked();
@@ -42,3 +45,19 @@ private:
     QIcon picture_;
     int pictureSize_ = 16;
 };
+
+// A shape button at the button face, named for lookup, whose hover goes to its window's shared
+// MouseEnter and MouseLeave handlers.
+template <class Ventana>
+TfcShapeBtn* Crear_Boton(Ventana* ventana, const QString& nombre, const QString& caption,
+                         QWidget* padre)
+{
+    auto* boton = new TfcShapeBtn(caption, padre);
+    boton->setObjectName(nombre);
+    boton->setColor(Color_Cara_Boton());
+    QObject::connect(boton, &TfcShapeBtn::mouseEntered, ventana,
+                     [ventana, boton] { ventana->MouseEnter(boton); });
+    QObject::connect(boton, &TfcShapeBtn::mouseLeft, ventana,
+                     [ventana, boton] { ventana->MouseLeave(boton); });
+    return boton;
+}

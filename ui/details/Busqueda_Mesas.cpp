@@ -121,8 +121,8 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     RadioGroup1->setGeometry(10, 156, 110, 50);
     RadioGroup1->setItemIndex(Lado_No);
 
-    fcShapeBtn1 =
-        Crear_Boton(QStringLiteral("fcShapeBtn1"), QStringLiteral("Buscar Ahora"), Panel_Busqueda);
+    fcShapeBtn1 = Crear_Boton(this, QStringLiteral("fcShapeBtn1"), QStringLiteral("Buscar Ahora"),
+                              Panel_Busqueda);
     fcShapeBtn1->setGeometry(10, 216, 110, 25);
     fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_FileDialogContentsView), 16);
     connect(fcShapeBtn1, &TfcShapeBtn::clicked, this, &TForma_Detalles::fcShapeBtn1Click);

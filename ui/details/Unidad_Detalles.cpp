@@ -162,12 +162,12 @@ void TForma_Detalles::Crear_Barra_Inferior()
     fcPanel6->setFixedWidth(417);
     fcButtonGroup1 = new TfcButtonGroup(Qt::Horizontal, 20, fcPanel6);
     fcButtonGroup1->setObjectName(QStringLiteral("fcButtonGroup1"));
-    Boton_Ocultar = Crear_Boton(QStringLiteral("Boton_Ocultar"),
+    Boton_Ocultar = Crear_Boton(this, QStringLiteral("Boton_Ocultar"),
                                 QStringLiteral("Ocultar Panel Izquierdo"), fcButtonGroup1);
     Boton_Ocultar->setFixedSize(189, 32);
     Boton_Ocultar->setPicture(style()->standardIcon(QStyle::SP_ArrowLeft), 16);
     Boton_Cerrar =
-        Crear_Boton(QStringLiteral("Boton_Cerrar"), QStringLiteral("Cerrar"), fcButtonGroup1);
+        Crear_Boton(this, QStringLiteral("Boton_Cerrar"), QStringLiteral("Cerrar"), fcButtonGroup1);
     Boton_Cerrar->setFixedSize(188, 32);
     Boton_Cerrar->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
     fcButtonGroup1->addButton(Boton_Ocultar);
@@ -181,17 +181,6 @@ void TForma_Detalles::Crear_Barra_Inferior()
 
     Crear_Panel_Torta(fcPanel16);
     fila->addWidget(Panel_Torta);
-}
-
-TfcShapeBtn* TForma_Detalles::Crear_Boton(const QString& nombre, const QString& caption,
-                                          QWidget* padre)
-{
-    auto* boton = new TfcShapeBtn(caption, padre);
-    boton->setObjectName(nombre);
-    boton->setColor(Color_Cara_Boton());
-    connect(boton, &TfcShapeBtn::mouseEntered, this, [this, boton] { MouseEnter(boton); });
-    connect(boton, &TfcShapeBtn::mouseLeft, this, [this, boton] { MouseLeave(boton); });
-    return boton;
 }
 
 void TForma_Detalles::MouseEnter(TfcShapeBtn* boton)

@@ -54,7 +54,6 @@ private:
     void Crear_Panel_Grid(QWidget* padre);
     void Crear_Barra_Inferior();
     void Crear_Panel_Torta(QWidget* padre);
-    TfcShapeBtn* Crear_Boton(const QString& nombre, const QString& caption, QWidget* padre);
 
     void Llenar_Arbol();
     void Preparar_Grid_Entidades();

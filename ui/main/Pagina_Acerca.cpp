@@ -99,7 +99,7 @@ void TForm1::Crear_Tab_Acerca()
         fcImager10->LoadJpeg(imagen.readAll());
     }
 
-    fcShapeBtn3 = Crear_Boton(QStringLiteral("fcShapeBtn3"),
+    fcShapeBtn3 = Crear_Boton(this, QStringLiteral("fcShapeBtn3"),
                               QStringLiteral("Regresar a la ventana principal"), Tab_Acerca);
     fcShapeBtn3->setGeometry(24, 288, 217, 49);
     connect(fcShapeBtn3, &TfcShapeBtn::clicked, this, &TForm1::fcShapeBtn3Click);

@@ -87,11 +87,11 @@ void TForm1::Crear_Tab_Clasificar()
     fcButtonGroup5 = new TfcButtonGroup(Qt::Vertical, 6, Panel_Clasificar);
     fcButtonGroup5->setObjectName(QStringLiteral("fcButtonGroup5"));
     fcButtonGroup5->setGeometry(32, 240, 177, 89);
-    fcButtonGroup5fcShapeBtn1 = Crear_Boton(QStringLiteral("fcButtonGroup5fcShapeBtn1"),
+    fcButtonGroup5fcShapeBtn1 = Crear_Boton(this, QStringLiteral("fcButtonGroup5fcShapeBtn1"),
                                             QStringLiteral("Clasificar"), fcButtonGroup5);
     fcButtonGroup5fcShapeBtn1->setFixedSize(177, 42);
     fcButtonGroup5fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_DialogApplyButton), 20);
-    fcButtonGroup5fcShapeBtn2 = Crear_Boton(QStringLiteral("fcButtonGroup5fcShapeBtn2"),
+    fcButtonGroup5fcShapeBtn2 = Crear_Boton(this, QStringLiteral("fcButtonGroup5fcShapeBtn2"),
                                             QStringLiteral("Cancelar"), fcButtonGroup5);
     fcButtonGroup5fcShapeBtn2->setFixedSize(177, 41);
     fcButtonGroup5fcShapeBtn2->setPicture(style()->standardIcon(QStyle::SP_DialogCancelButton), 20);

@@ -57,7 +57,8 @@ void TForm1::Crear_Tab_Estadisticas()
 
     auto* franja = new QWidget(Panel_Totales);
     franja->setFixedHeight(49);
-    fcShapeBtn8 = Crear_Boton(QStringLiteral("fcShapeBtn8"), QStringLiteral("Cerrar"), franja);
+    fcShapeBtn8 =
+        Crear_Boton(this, QStringLiteral("fcShapeBtn8"), QStringLiteral("Cerrar"), franja);
     fcShapeBtn8->setGeometry(112, 16, 113, 25);
     fcShapeBtn8->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
     connect(fcShapeBtn8, &TfcShapeBtn::clicked, this, &TForm1::fcShapeBtn8Click);

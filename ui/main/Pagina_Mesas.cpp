@@ -88,7 +88,7 @@ void TForm1::Crear_Tab_Principal()
          QStyle::SP_DialogCloseButton, &TForm1::fcButtonGroup4fcShapeBtn5Click},
     };
     for (const Boton_Barra& b : barra) {
-        b.boton = Crear_Boton(QString::fromLatin1(b.nombre), b.caption, fcButtonGroup4);
+        b.boton = Crear_Boton(this, QString::fromLatin1(b.nombre), b.caption, fcButtonGroup4);
         b.boton->setFixedSize(b.ancho, 26);
         b.boton->setPicture(style()->standardIcon(b.dibujo), 16);
         fcButtonGroup4->addButton(b.boton);

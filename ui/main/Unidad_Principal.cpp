@@ -89,16 +89,6 @@ void TForm1::Fijar_Cargador(Cargador cargador)
     cargador_ = std::move(cargador);
 }
 
-TfcShapeBtn* TForm1::Crear_Boton(const QString& nombre, const QString& caption, QWidget* padre)
-{
-    auto* boton = new TfcShapeBtn(caption, padre);
-    boton->setObjectName(nombre);
-    boton->setColor(Color_Cara_Boton());
-    connect(boton, &TfcShapeBtn::mouseEntered, this, [this, boton] { MouseEnter(boton); });
-    connect(boton, &TfcShapeBtn::mouseLeft, this, [this, boton] { MouseLeave(boton); });
-    return boton;
-}
-
 void TForm1::FormCreate()
 {
     Datos().Liberar_Lista_Geografica();

@@ -93,7 +93,6 @@ private:
     void Crear_Tab_Clasificar();
     void Crear_Tab_Estadisticas();
     void Crear_Tab_Acerca();
-    TfcShapeBtn* Crear_Boton(const QString& nombre, const QString& caption, QWidget* padre);
     void Preparar_Grid_Estadisticas();
     void Abrir_Detalles(std::uint8_t modo);
     void Informar_Error_Carga(const Error_Carga& error);
