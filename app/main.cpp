@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up: a minimal Qt Widgets program that shows one main window and
 // ends at the first idle moment after it has been painted, by the same rule as the real start.
 #include "Salida_Inactiva.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start, as app/main.cpp runs it, with the same libraries: the main window's
 // start sequence loads the embedded tables and fills the mesa list. The program ends at the
 // first idle moment after the filled window has been painted, so a run times the start-up.

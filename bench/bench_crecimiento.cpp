@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Growth with the size of the data: load, list fill, sort and search over data sets 1, 4 and 16
 // times larger with the same shape (written by the table generator with --escala into the
 // build folder). Each operation should grow no faster than n log n.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the mesa list's grid: 12,258 data rows of 12 columns with texts,
 // winner colours and alignments, inside one batch, as the main window does.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every operation a user waits on, run on the real windows over the embedded tables: the load,
 // the mesa list fill, the sorts with their refill, the searches, the tree and its level grids
 // and the pie panel. Each operation is driven through the handler the program itself calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one operation once, for a deterministic instruction count under callgrind
 // (scripts/callgrind-counts counts only inside the operation's function):
 //   conteo_instrucciones carga     Cargar_Tablas over the embedded tables, no window

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that register the two kinds of tests with CTest.
 
 # GoogleTest for the Qt-free data core.

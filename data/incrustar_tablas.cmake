@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source holding every row of the three tables as a string_view literal.
 #   cmake -DDIR_TABLAS=<dir with the .txt files> -DSALIDA=<file.cpp> -P incrustar_tablas.cmake
 # Rows are taken verbatim (one per LF-terminated line); backslashes and double quotes are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lector_Fila.h"
 #include "Rellenar_Ceros.h"
 #include "Unidad_99.h"

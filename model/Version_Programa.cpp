@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ayudantes.h"
 
 // The four numbers come from the build's project version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources reach an executable that only links `recursos`, and the committed icon
 // sizes are renderings of the committed SVG.
 

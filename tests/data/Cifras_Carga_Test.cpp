@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The published figures that loading the embedded tables must give: the national counters,
 // the totals of single entries, the geography tree and the mesa searches.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The published figures of the rows themselves: counts, named rows, level words and spellings
 // of the geography, the centres abroad and of the remote posts, and the tallies.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed tables are exactly what the generator writes.
 
 #include <gtest/gtest.h>

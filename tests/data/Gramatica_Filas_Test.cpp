@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every committed row keeps the grammar of the tables, and the program embeds exactly the
 // committed rows.
 

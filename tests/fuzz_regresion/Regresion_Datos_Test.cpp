@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the seeds and every once-failing input of the data-core fuzz targets through the
 // same invariants the targets assert.
 #include "Propiedad_Carga.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded tables, joined the way the loader fuzz target splits its input, hold every
 // invariant the target asserts.
 #include "Propiedad_Carga.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the seeds and every once-failing input of the number fuzz target through the
 // invariants it asserts.
 #include "Propiedad_Numeros.h"

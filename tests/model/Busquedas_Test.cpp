@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tablas_Prueba.h"
 #include "Unidad_99.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build and checks its control fields, that its
 # dependencies cover every shared library the program links and resolve on a clean system,
 # its contents and permissions, and that the packaged program starts.

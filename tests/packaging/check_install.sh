@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks it as a desktop would see it:
 # exactly the expected files, a valid desktop entry and metainfo that agree with each other,
 # screenshots that are the committed pictures, and a program that looks for libraries only

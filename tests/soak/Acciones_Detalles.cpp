@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does in the details window: the tree, the search page, the grid, the left-panel
 // toggle and the splitter, and closing it in its three ways.
 #include "Conductor.h"

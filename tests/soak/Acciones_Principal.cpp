@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does on the main window: the button bar, the sorting, statistics and About
 // pages, the mesa grid, the window itself.
 #include "Conductor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random walk of user actions across both windows, checking after each one that
 // the data and the grids still hold what they must.
 #include "Conductor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the viewer's windows as a user would, goes through its pages and saves a PNG of each:
 //   captura [folder] [--docs folder]   (default ./screenshots)
 // With --docs, the pictures the README and the metainfo show are written there too, under their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the header with the About page's six author texts in scrambled form. The scrambling is
 // the inverse of Descifrar_Texto: the same running state, advanced with each scrambled byte
 // once that byte is produced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the About picture: a NO/SI pie chart dropping like a coin into a ballot box.
 // Flat shapes only and no fonts (the letters are strokes), so the output is the same
 // on every machine with the same Qt and libjpeg.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the three result tables. The geography is real, read from geografia.txt; centres and
 // votes are drawn from a fixed seed and adjusted until every published figure is exact, so
 // the output is byte for byte the same on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon as SVG and renders the hicolor PNG sizes from that same SVG,
 // so every size shows one design: the About picture's pie dropping into a ballot box,
 // without its letters, on a transparent square.

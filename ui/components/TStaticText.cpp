@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStaticText.h"
 
 TStaticText::TStaticText(const QString& caption, QWidget* parent) : QLabel(caption, parent)

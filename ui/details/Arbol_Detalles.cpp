@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree page of the details window: building the geography tree and choosing a node.
 #include "Unidad_Detalles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search page of the details window: mesas whose NO or SI figure equals a typed number.
 #include "Unidad_Detalles.h"
 

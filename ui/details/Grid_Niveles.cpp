@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two layouts of the details grid and the two fills of tree mode.
 #include "Unidad_Detalles.h"
 

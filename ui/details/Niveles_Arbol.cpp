@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Niveles_Arbol.h"
 
 #include "Texto_1252.h"

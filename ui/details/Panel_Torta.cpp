@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pie panel of the bottom bar: the NO/SI split of the current grid row.
 #include "Unidad_Detalles.h"
 

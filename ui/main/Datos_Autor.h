@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The About page's author texts, scrambled; made by tools/cifrar_autor, do not edit.

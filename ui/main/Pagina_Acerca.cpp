@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab_Acerca: version, author details with their links, the maker's panel and the picture.
 
 #include "Unidad_Principal.h"

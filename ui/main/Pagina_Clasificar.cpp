@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab_Clasificar: choice of sort key and order, and the sort of Lista_Mesas.
 
 #include "Unidad_Principal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab_Estadisticas: the national counters with their shares.
 
 #include "Unidad_Principal.h"

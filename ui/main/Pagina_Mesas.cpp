@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab_Principal: the button bar, the mesa list and the wait panel.
 
 #include "Unidad_Principal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"

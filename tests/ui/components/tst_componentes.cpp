@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Status bar, pie gauge, image component, tree, page control and shape button.
 #include <QApplication>
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAdvStringGrid: storage of merged blocks, clearing rows, the row-change and
 // click events, fixed cells, hidden columns, copying and batched fills.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number masks, typed-number conversions and the code-page conversion, each
 // run with both separator conventions.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details window in tree mode over the embedded tables, opened from the main window's
 // "Detalles": the tree, the title and headers per level, the level figures, the left panel, and
 // what carries over from one opening to the next.

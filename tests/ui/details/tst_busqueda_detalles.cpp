@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details window in search mode over the embedded tables, opened from the main window's
 // "Búsqueda": the hits of each kind of search, refused input, the order after a sort, and what
 // carries over from one opening to the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details window on the desktop, over the embedded tables: its icon, the focus chain of both
 // modes with the left panel shown and folded, working it by keyboard alone, the names assistive
 // technology reads, and copying grid rows with their header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details window over small hand-made tables: the pie panel at its edges, rows without
 // votes, what the tree leaves out, the two grid layouts, and the code-page round trip of node
 // texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About page: unscrambled author texts, the picture animation, links and hover colours.
 
 #include "Receptor_Direcciones.h"

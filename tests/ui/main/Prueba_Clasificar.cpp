@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sorting page: every key in both orders, read back from the mesa grid.
 
 #include "Tablas_Prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the desktop: its icon, the focus chain of every page, the names assistive
 // technology reads, and copying rows of the mesa list with their header.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics page: figures and shares in two regional settings, zero counters, layout.
 
 #include "Tablas_Prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start sequence, mesa list, guards, the details window, closing, and what
 // happens when a close or a sort arrives while the list is being filled.
 
