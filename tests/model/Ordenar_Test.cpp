@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Reglas.h"
 #include "Tablas_Prueba.h"
 #include "Unidad_99.h"
 
@@ -118,14 +119,10 @@ TEST(Ordenar_Lista, AnyComparisonEndsWithAPermutation)
     }
 }
 
-// The percentage keys compare with a tolerance, as the sorting page does.
+// The percentage key compares with a tolerance, so it is no strict weak ordering.
 int Por_Porcentaje(const TRegistro_Mesas& a, const TRegistro_Mesas& b)
 {
-    const double e = std::max(1e-12, 1e-12 * std::min(std::fabs(a.Porc_No), std::fabs(b.Porc_No)));
-    if (std::fabs(a.Porc_No - b.Porc_No) <= e) {
-        return 0;
-    }
-    return a.Porc_No < b.Porc_No ? -1 : 1;
+    return Comparar_Mesas(Clave_Orden::Porcentaje_No, false, a, b);
 }
 
 TEST(Ordenar_Mesas, SortsTheLoadedListInPlace)

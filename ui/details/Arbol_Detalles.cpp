@@ -3,6 +3,7 @@
 #include "Unidad_Detalles.h"
 
 #include "Niveles_Arbol.h"
+#include "Reglas.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
@@ -14,9 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Remote posts filed under this code get no node.
-constexpr int Estado_Excluido = 98;
 
 // Windows' inactive-caption-text colour, the tree's background.
 constexpr QRgb Color_Fondo_Arbol = 0xFFD4D0C8;
@@ -62,7 +60,7 @@ void TForma_Detalles::Llenar_Arbol()
     QTreeWidgetItem* nodo_estado = nullptr;
     QTreeWidgetItem* nodo_municipio = nullptr;
     for (const TRegistro_Geografica& r : datos.Lista_Geografica()) {
-        if (r.Estado == Estado_Excluido || !r.Con_Datos) {
+        if (!Con_Nodo(r)) {
             continue;
         }
         if (r.Estado != ultimo_estado) {

@@ -6,6 +6,7 @@
 #include "Conversiones.h"
 #include "Formato_Celdas.h"
 #include "Mascaras.h"
+#include "Reglas.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
@@ -21,42 +22,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
-enum Clase_Busqueda
-{
-    Por_Votos = 0,
-    Por_Porcentaje = 1,
-    Por_Porcentaje_Entero = 2
-};
 enum Lado_Busqueda
 {
     Lado_No = 0,
     Lado_Si = 1
-};
-
-// The typed number, converted once, and what it is compared with.
-struct Criterio
-{
-    int Clase = Por_Votos;
-    bool Si = false;
-    std::int32_t Votos = 0;
-    double Valor_Porcentaje = 0.0;
-
-    bool Acierta(const TRegistro_Mesas& m) const
-    {
-        switch (Clase) {
-        case Por_Votos:
-            return (Si ? m.Votos_Si : m.Votos_No) == Votos;
-        case Por_Porcentaje:
-            return (Si ? m.Porc_Si : m.Porc_No) == Valor_Porcentaje;
-        default:
-            // Truncated in floating point: any typed magnitude compares without overflow.
-            return std::trunc(Si ? m.Porc_Si : m.Porc_No) == std::trunc(Valor_Porcentaje);
-        }
-    }
 };
 
 // Display form of the name of one level, as the name lookup gives it.
@@ -111,7 +82,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     RadioGroup2->setCompact(true);
     RadioGroup2->setAccessibleName(QStringLiteral("Tipo de cifra"));
     RadioGroup2->setGeometry(10, 80, 110, 73);
-    RadioGroup2->setItemIndex(Por_Votos);
+    RadioGroup2->setItemIndex(static_cast<int>(Clase_Busqueda::Votos));
 
     RadioGroup1 = new TRadioGroup(
         QString(), {QStringLiteral("Votos por el NO"), QStringLiteral("Votos por el SI")},
@@ -145,7 +116,7 @@ void TForma_Detalles::fcShapeBtn1Click()
         return;
     }
     QString unidad;
-    if (RadioGroup2->ItemIndex() == Por_Votos) {
+    if (RadioGroup2->ItemIndex() == static_cast<int>(Clase_Busqueda::Votos)) {
         unidad = QStringLiteral(" votos");
         if (Convertir_Entero(texto) == -1) {
             rechazar();
@@ -178,13 +149,13 @@ void TForma_Detalles::Buscar_Mesas()
         return;
     }
     const Separadores sep = Separadores::Del_Locale();
-    Criterio criterio;
-    criterio.Clase = RadioGroup2->ItemIndex();
+    Criterio_Busqueda criterio;
+    criterio.Clase = static_cast<Clase_Busqueda>(RadioGroup2->ItemIndex());
     criterio.Si = RadioGroup1->ItemIndex() == Lado_Si;
-    if (criterio.Clase == Por_Votos) {
+    if (criterio.Clase == Clase_Busqueda::Votos) {
         criterio.Votos = Convertir_Entero(Edit1->text());
     } else {
-        criterio.Valor_Porcentaje = Convertir_Decimal(Edit1->text(), sep.Decimal_Caracter);
+        criterio.Porcentaje = Convertir_Decimal(Edit1->text(), sep.Decimal_Caracter);
     }
 
     TAdvStringGrid& grid = *AdvStringGrid1;

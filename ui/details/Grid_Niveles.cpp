@@ -4,6 +4,7 @@
 
 #include "Formato_Celdas.h"
 #include "Mascaras.h"
+#include "Reglas.h"
 #include "TAdvStringGrid.h"
 #include "Texto_1252.h"
 #include "Unidad_99.h"
@@ -11,9 +12,6 @@
 #include <string_view>
 
 namespace {
-
-// Remote posts: never listed.
-constexpr int Estado_Excluido = 98;
 
 // Shown on a mesa whose centre stands on the row above.
 const QString Texto_Repetido = QStringLiteral("          ' '    ' '    ' '");
@@ -97,30 +95,6 @@ void Alinear_Derecha(TAdvStringGrid& grid, int fila)
     }
 }
 
-// Display name of a geography row: its own level's name.
-std::string_view Nombre_Propio(const TRegistro_Geografica& r)
-{
-    if (r.Municipio == 0) {
-        return r.Nombre_Estado;
-    }
-    return r.Parroquia == 0 ? r.Nombre_Municipio : r.Nombre_Parroquia;
-}
-
-bool Listada(const TRegistro_Geografica& r, int estado, int municipio, int parroquia)
-{
-    if (!r.Con_Datos || r.Estado == Estado_Excluido) {
-        return false;
-    }
-    if (estado + municipio + parroquia == 0) {
-        return r.Municipio == 0 && r.Parroquia == 0;
-    }
-    if (estado > 0 && municipio == 0) {
-        return r.Estado == estado && r.Municipio > 0 && r.Parroquia == 0;
-    }
-    return estado > 0 && municipio > 0 && parroquia == 0 && r.Estado == estado &&
-           r.Municipio == municipio && r.Parroquia > 0;
-}
-
 } // namespace
 
 void TForma_Detalles::Preparar_Grid_Entidades()
@@ -150,7 +124,7 @@ void TForma_Detalles::Mostrar_Entidades(std::int32_t Estado, std::int32_t Munici
     // Rows are counted first so the grid grows once, then written in list order.
     int listadas = 0;
     for (const TRegistro_Geografica& r : datos.Lista_Geografica()) {
-        listadas += Listada(r, Estado, Municipio, Parroquia) ? 1 : 0;
+        listadas += Listada_En_Nivel(r, Estado, Municipio, Parroquia) ? 1 : 0;
     }
     if (listadas == 0) {
         return;
@@ -159,7 +133,7 @@ void TForma_Detalles::Mostrar_Entidades(std::int32_t Estado, std::int32_t Munici
 
     int n = 0;
     for (const TRegistro_Geografica& r : datos.Lista_Geografica()) {
-        if (!Listada(r, Estado, Municipio, Parroquia)) {
+        if (!Listada_En_Nivel(r, Estado, Municipio, Parroquia)) {
             continue;
         }
         ++n;
@@ -200,7 +174,7 @@ void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipi
     const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
     const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
     const auto listada = [=](const TRegistro_Mesas& m) {
-        return m.Estado == Estado && m.Municipio == Municipio && m.Parroquia == Parroquia;
+        return Mesa_De_Parroquia(m, Estado, Municipio, Parroquia);
     };
 
     int listadas = 0;

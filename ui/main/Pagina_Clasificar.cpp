@@ -4,6 +4,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Reglas.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
@@ -15,40 +16,6 @@
 
 #include <QCoreApplication>
 #include <QStyle>
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-int Comparar_Textos(const std::string& x, const std::string& y)
-{
-    const std::size_t comun = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < comun; ++i) {
-        const int diferencia = static_cast<unsigned char>(x[i]) - static_cast<unsigned char>(y[i]);
-        if (diferencia != 0) {
-            return diferencia;
-        }
-    }
-    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
-}
-
-int Comparar_Enteros(int32_t x, int32_t y)
-{
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
-// Percentages closer than a relative 1e-12 (absolute for tiny values) count as equal.
-int Comparar_Porcentajes(double x, double y)
-{
-    const double tolerancia = std::max(1e-12 * std::min(std::fabs(x), std::fabs(y)), 1e-12);
-    if (std::fabs(x - y) <= tolerancia) {
-        return 0;
-    }
-    return x < y ? -1 : 1;
-}
-
-} // namespace
 
 void TForm1::Crear_Tab_Clasificar()
 {
@@ -112,23 +79,8 @@ void TForm1::Ir_A_Clasificar()
 
 int TForm1::Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const
 {
-    const bool descendente = RadioGroup2->ItemIndex() == 1;
-    const TRegistro_Mesas& x = descendente ? b : a;
-    const TRegistro_Mesas& y = descendente ? a : b;
-    switch (RadioGroup1->ItemIndex()) {
-    case 1:
-        return Comparar_Enteros(x.Votos_No, y.Votos_No);
-    case 2:
-        return Comparar_Enteros(x.Votos_Si, y.Votos_Si);
-    case 3:
-        return Comparar_Enteros(x.Votos_Total, y.Votos_Total);
-    case 4:
-        return Comparar_Porcentajes(x.Porc_No, y.Porc_No);
-    case 5:
-        return Comparar_Porcentajes(x.Porc_Si, y.Porc_Si);
-    default:
-        return Comparar_Textos(x.Clave, y.Clave);
-    }
+    return ::Comparar_Mesas(static_cast<Clave_Orden>(RadioGroup1->ItemIndex()),
+                            RadioGroup2->ItemIndex() == 1, a, b);
 }
 
 void TForm1::fcButtonGroup5fcShapeBtn1Click()
