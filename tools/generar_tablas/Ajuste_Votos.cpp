@@ -50,11 +50,14 @@ Recuento Contar(const std::vector<Centro>& centros)
 void Reparar_Recuentos(std::vector<Centro>& centros, Aleatorio& azar)
 {
     // Only mesas drawn near the middle can cross the boundaries without looking out of place.
+    // A published centre's mesas trade votes with another of its mesas, so its totals stay.
     std::vector<Ref_Mesa> candidatas;
     for (Centro& c : centros) {
+        const auto libres = std::ranges::count(c.mesas, false, &Mesa::fija);
         for (std::size_t i = 0; i < c.mesas.size(); ++i) {
             const Mesa& m = c.mesas[i];
-            if (!m.fija && c.estado <= 24 && m.base_pb >= 3000 && m.base_pb <= 7000) {
+            const bool cerca = m.base_pb >= 3000 && m.base_pb <= 7000;
+            if (!m.fija && c.estado <= 24 && cerca && (c.publicado == nullptr || libres > 1)) {
                 candidatas.push_back({&c, i});
             }
         }
@@ -73,16 +76,34 @@ void Reparar_Recuentos(std::vector<Centro>& centros, Aleatorio& azar)
         if (!Permitida(no, si)) {
             continue;
         }
-        const auto [antes_no, antes_si] = Suma_Centro(*r.centro);
-        const int64_t nuevo_no = antes_no - m.no + no;
-        const int64_t nuevo_si = antes_si - m.si + si;
         Recuento nuevo = actual;
         nuevo.mesas_si += (no < si) - (m.no < m.si);
         nuevo.mesas_50 += Trunca_50(no, si) - Trunca_50(m.no, m.si);
-        nuevo.centros_si += (nuevo_no < nuevo_si) - (antes_no < antes_si);
-        nuevo.centros_empate += (nuevo_no == nuevo_si) - (antes_no == antes_si);
+        Mesa* pareja = nullptr;
+        if (r.centro->publicado != nullptr) {
+            pareja = &r.centro->mesas[static_cast<std::size_t>(
+                azar.Entero(0, static_cast<int64_t>(r.centro->mesas.size()) - 1))];
+            const int64_t d = no - m.no;
+            const int64_t no_p = pareja->no - d;
+            const int64_t si_p = pareja->si + d;
+            if (pareja == &m || pareja->fija || !Permitida(no_p, si_p)) {
+                continue;
+            }
+            nuevo.mesas_si += (no_p < si_p) - (pareja->no < pareja->si);
+            nuevo.mesas_50 += Trunca_50(no_p, si_p) - Trunca_50(pareja->no, pareja->si);
+        } else {
+            const auto [antes_no, antes_si] = Suma_Centro(*r.centro);
+            const int64_t nuevo_no = antes_no - m.no + no;
+            const int64_t nuevo_si = antes_si - m.si + si;
+            nuevo.centros_si += (nuevo_no < nuevo_si) - (antes_no < antes_si);
+            nuevo.centros_empate += (nuevo_no == nuevo_si) - (antes_no == antes_si);
+        }
         const int64_t mejora = actual.Distancia() - nuevo.Distancia();
         if (mejora > 0 || (mejora == 0 && azar.Probabilidad(1, 4))) {
+            if (pareja != nullptr) {
+                pareja->no -= static_cast<int32_t>(no - m.no);
+                pareja->si += static_cast<int32_t>(no - m.no);
+            }
             m.no = static_cast<int32_t>(no);
             m.si = static_cast<int32_t>(si);
             actual = nuevo;

@@ -58,6 +58,12 @@ Tablas_Texto Escribir_Filas(const Padron& padron)
             }
             tablas.mesas.push_back(std::move(mesas).texto());
         }
+        if (c.publicado != nullptr) {
+            tablas.procedencia.push_back(std::move(Fila{} << c.numero << c.publicado->registrados
+                                                          << c.publicado->nulos
+                                                          << std::string(1, c.publicado->forma))
+                                             .texto());
+        }
     }
     return tablas;
 }
@@ -68,4 +74,5 @@ void Guardar_Tablas(const Tablas_Texto& tablas, const std::filesystem::path& car
     Guardar(tablas.geografica, carpeta / "Tabla_Geografica.txt");
     Guardar(tablas.centros, carpeta / "Tabla_Centros.txt");
     Guardar(tablas.mesas, carpeta / "Tabla_Mesas.txt");
+    Guardar(tablas.procedencia, carpeta / "Tabla_Procedencia.txt");
 }

@@ -78,6 +78,26 @@ public:
         return p;
     }
 
+    // "e m p = e m p": the published code and the parish it is filed under.
+    std::pair<Codigos_Parroquia, Codigos_Parroquia> Pliegue(std::string_view texto) const
+    {
+        std::vector<uint8_t> v;
+        for (std::size_t i = 0; i < texto.size();) {
+            const auto fin = texto.find(' ', i);
+            const std::string_view palabra = texto.substr(i, fin - i);
+            if (palabra != "=") {
+                v.push_back(Codigo(palabra));
+            } else if (v.size() != 3) {
+                Fallar("a fold needs three codes on each side of '='");
+            }
+            i = fin == std::string_view::npos ? texto.size() : fin + 1;
+        }
+        if (v.size() != 6) {
+            Fallar("a fold needs three codes on each side of '='");
+        }
+        return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}};
+    }
+
 private:
     int linea_;
 };
@@ -102,6 +122,22 @@ const Pais_Fuente& Geografia::Pais(uint8_t codigo) const
     return *it;
 }
 
+Codigos_Parroquia Geografia::Plegar(Codigos_Parroquia codigos) const
+{
+    const auto it = pliegues.find(codigos);
+    return it == pliegues.end() ? codigos : it->second;
+}
+
+bool Geografia::Tiene_Parroquia(Codigos_Parroquia codigos) const
+{
+    const auto e = std::ranges::find(estados, codigos.e, &Estado_Fuente::codigo);
+    if (e == estados.end()) {
+        return false;
+    }
+    const auto m = std::ranges::find(e->municipios, codigos.m, &Municipio_Fuente::codigo);
+    return m != e->municipios.end() && codigos.p >= 1 && codigos.p <= m->parroquias.size();
+}
+
 Geografia Leer_Geografia(const std::filesystem::path& archivo)
 {
     std::ifstream entrada(archivo);
@@ -121,6 +157,10 @@ Geografia Leer_Geografia(const std::filesystem::path& archivo)
             lector.Fallar("expected '<kind> <code> <names>'");
         }
         const char clase = texto.front();
+        if (clase == 'F') {
+            geografia.pliegues.insert(lector.Pliegue(std::string_view(texto).substr(2)));
+            continue;
+        }
         const uint8_t codigo = lector.Codigo(std::string_view(texto).substr(2, segundo - 2));
         const std::vector<std::string> partes = Partir(std::string_view(texto).substr(segundo + 1));
         switch (clase) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,14 +55,28 @@ struct Pais_Fuente
     std::vector<Ciudad_Fuente> ciudades;
 };
 
+struct Codigos_Parroquia
+{
+    uint8_t e = 0;
+    uint8_t m = 0;
+    uint8_t p = 0;
+    auto operator<=>(const Codigos_Parroquia&) const = default;
+};
+
 struct Geografia
 {
     std::vector<Estado_Fuente> estados;
     std::vector<Puesto_Fuente> puestos;
     std::vector<Pais_Fuente> paises;
+    // Parishes the published results code but the 2004 geography has not: each is filed under
+    // the parish it came from.
+    std::map<Codigos_Parroquia, Codigos_Parroquia> pliegues;
 
     const Estado_Fuente& Estado(uint8_t codigo) const;
     const Pais_Fuente& Pais(uint8_t codigo) const;
+    // The parish a centre coded so is filed under: its own, or where a fold sends it.
+    Codigos_Parroquia Plegar(Codigos_Parroquia codigos) const;
+    bool Tiene_Parroquia(Codigos_Parroquia codigos) const;
 };
 
 // Reads the file; throws std::runtime_error naming the line of any malformed entry.

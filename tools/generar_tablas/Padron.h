@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Publicados.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ struct Centro
     uint8_t parroquia = 0;
     std::string nombre;
     std::vector<Mesa> mesas; // empty: the centre has no tally row
-    int32_t puntaje = 0;     // how urban it is drawn; decides its number of mesas
+    int32_t puntaje = 0;     // its size: registered voters, or as drawn; decides its mesas
+    const Centro_Publicado* publicado = nullptr; // its published totals; null: reconstructed
 };
 
 struct Padron

@@ -3,6 +3,7 @@
 
 #include "Cifras.h"
 #include "Nombres_Centros.h"
+#include "Objetivos.h"
 #include "Perfiles_Estados.h"
 #include "Proporcional.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -18,13 +20,7 @@ namespace {
 
 using Conteo_Mesas = std::array<int64_t, 7>; // centres with 1 to 6 mesas
 
-struct Codigos
-{
-    uint8_t e = 0;
-    uint8_t m = 0;
-    uint8_t p = 0;
-    bool operator==(const Codigos&) const = default;
-};
+using Codigos = Codigos_Parroquia;
 
 struct Ciudad_Ref
 {
@@ -44,12 +40,13 @@ constexpr Conteo_Mesas Mesas_Achaguas = {0, 8, 2, 2, 0, 0, 0};
 constexpr std::array<int32_t, 4> Mesas_Pueblo_Llano = {2, 2, 2, 1}; // in number order
 constexpr Codigos Achaguas{3, 1, 1};
 constexpr Codigos Pueblo_Llano{12, 15, 1};
-constexpr Codigos La_Pastora{1, 1, 4};
-// Remote parishes whose centres sent no results.
-constexpr std::array<Codigos, 3> Parroquias_Sin_Datos = {{{22, 1, 2}, {22, 1, 5}, {22, 6, 2}}};
+// Remote parishes of this state whose centres sent no results.
+constexpr uint8_t Estado_Remoto = 22;
+constexpr std::size_t Parroquias_Sin_Resultados = 3;
 
 constexpr int32_t Numero_Tiznao = 11446;
-constexpr int32_t Ultimo_Nacional = 98000; // the country's numbers stay below the vote abroad
+constexpr uint8_t Estado_Tiznao = 5;
+constexpr int32_t Ultimo_Reservado = 31; // below it only the published centres 11, 20 and 30
 
 constexpr std::array<Ciudad_Ref, 3> Ciudades_Sin_Centro = {
     {{12, "VANCOUVER"}, {27, "SAN JUAN DE PUERTO RICO"}, {71, "GINEBRA"}}};
@@ -86,15 +83,6 @@ constexpr std::array<std::string_view, 2> Nombres_Con_Igual = {"ESC BAS LA CA=AD
 bool Con_Resultados(const Centro& c)
 {
     return !c.mesas.empty();
-}
-
-int64_t Raiz(int64_t n)
-{
-    int64_t r = 0;
-    while ((r + 1) * (r + 1) <= n) {
-        ++r;
-    }
-    return r;
 }
 
 Codigos Codigos_De(const Centro& c)
@@ -135,7 +123,21 @@ std::vector<Parroquia_Ref> Parroquias_De(const Estado_Fuente& e)
     return lista;
 }
 
-// Sizes go to the most urban centres first: a group's largest centres are its busiest.
+// The mesas a centre's totals need at least: no free mesa reaches the top figures.
+std::size_t Mesas_Necesarias(int64_t no, int64_t si)
+{
+    const auto techo = [](int64_t v, int64_t tope) { return (v + tope - 1) / tope; };
+    return static_cast<std::size_t>(
+        std::max<int64_t>({1, techo(no, cifras::Max_No - 1), techo(si, cifras::Max_Si - 1)}));
+}
+
+std::size_t Mesas_Necesarias(const Centro& c)
+{
+    return c.publicado == nullptr ? 1 : Mesas_Necesarias(c.publicado->no, c.publicado->si);
+}
+
+// Sizes go to the largest centres first, then any centre left below what its published totals
+// need trades sizes with a smaller centre that can spare them.
 void Asignar_Mesas(std::vector<Centro*> grupo, Conteo_Mesas conteo)
 {
     if (static_cast<int64_t>(grupo.size()) !=
@@ -150,88 +152,177 @@ void Asignar_Mesas(std::vector<Centro*> grupo, Conteo_Mesas conteo)
             grupo[i++]->mesas.resize(k);
         }
     }
+    for (Centro* corto : grupo) {
+        const std::size_t necesita = Mesas_Necesarias(*corto);
+        if (corto->mesas.size() >= necesita) {
+            continue;
+        }
+        const auto donante = std::ranges::find_if(grupo | std::views::reverse, [&](Centro* c) {
+            return c->mesas.size() >= necesita && Mesas_Necesarias(*c) <= corto->mesas.size();
+        });
+        if (donante == (grupo | std::views::reverse).end()) {
+            Fallar("no size left for centre " + std::to_string(corto->numero));
+        }
+        std::swap(corto->mesas, (*donante)->mesas);
+    }
 }
 
-// The country's centres with their parish and, for those with results, their size.
-std::vector<Centro> Crear_Nacionales(const Geografia& geografia, Aleatorio& azar)
+// A total no mesa drawn freely may show: the published figures that only named mesas have.
+bool Figura_Especial(int64_t no, int64_t si)
 {
-    std::vector<int64_t> pesos;
-    int64_t votos = 0;
-    int64_t parroquias = 0;
-    for (const Estado_Fuente& e : geografia.estados) {
-        if (e.codigo != 1) {
-            votos += Perfil(e.codigo).votos_miles;
-            parroquias += static_cast<int64_t>(Parroquias_De(e).size());
-        }
-    }
-    for (const Estado_Fuente& e : geografia.estados) {
-        pesos.push_back(e.codigo == 1 ? 0
-                                      : Perfil(e.codigo).votos_miles * parroquias +
-                                            static_cast<int64_t>(Parroquias_De(e).size()) * votos);
-    }
-    std::vector<int64_t> con =
-        Repartir_Proporcional(Resultados_Nacionales - cifras::Distrito_Capital.centros, pesos);
-    con.front() = cifras::Distrito_Capital.centros;
-    const std::vector<int64_t> sin =
-        Repartir_Proporcional(Centros_Nacionales - Resultados_Nacionales, con);
+    const int64_t total = no + si;
+    return no == si || no == 100 || si == 100 || si == 0 || 3 * no == 5 * si || 100 * si < total ||
+           100 * no < total;
+}
 
+// The published centres, filed in the geography.
+std::vector<Centro> Crear_Publicados(const Geografia& geografia,
+                                     const std::vector<Centro_Publicado>& publicados)
+{
     std::vector<Centro> centros;
-    for (std::size_t s = 0; s < geografia.estados.size(); ++s) {
-        const Estado_Fuente& estado = geografia.estados[s];
-        const std::vector<Parroquia_Ref> lista = Parroquias_De(estado);
-        std::vector<int64_t> fijos(lista.size(), 1);
-        std::vector<int64_t> peso_parroquia(lista.size(), 0);
-        for (std::size_t i = 0; i < lista.size(); ++i) {
-            const Codigos c = lista[i].codigos;
+    for (const Centro_Publicado& p : publicados) {
+        const Codigos c = geografia.Plegar({p.estado, p.municipio, p.parroquia});
+        if (!geografia.Tiene_Parroquia(c)) {
+            Fallar("published centre " + std::to_string(p.numero) + " lies outside the geography");
+        }
+        centros.push_back({.numero = p.numero,
+                           .estado = c.e,
+                           .municipio = c.m,
+                           .parroquia = c.p,
+                           .nombre = p.nombre,
+                           .mesas = {},
+                           .puntaje = p.registrados,
+                           .publicado = &p});
+        centros.back().mesas.resize(1); // sized later
+    }
+    return centros;
+}
+
+// The parishes of remote state 22 without published centres whose centres sent no results.
+std::vector<Codigos> Parroquias_Sin_Datos(const Geografia& geografia,
+                                          const std::set<Codigos>& publicadas)
+{
+    std::vector<Codigos> sin;
+    for (const Parroquia_Ref& p : Parroquias_De(geografia.Estado(Estado_Remoto))) {
+        if (!publicadas.contains(p.codigos) && sin.size() < Parroquias_Sin_Resultados) {
+            sin.push_back(p.codigos);
+        }
+    }
+    if (sin.size() != Parroquias_Sin_Resultados) {
+        Fallar("state 22 lacks parishes without published centres");
+    }
+    return sin;
+}
+
+// The reconstructed centres of the country: enough with results that every parish has some,
+// the parish (3, 1, 1) and PUEBLO LLANO their counts, each state a number in proportion to
+// the votes its published centres leave; then those without results.
+void Crear_Reconstruidos(const Geografia& geografia, const Objetivos_Reconstruidos& objetivos,
+                         std::vector<Centro>& centros, Aleatorio& azar)
+{
+    std::set<Codigos> publicadas;
+    std::map<Codigos, int64_t> publicados_en;
+    std::map<uint8_t, int64_t> publicados_estado;
+    for (const Centro& c : centros) {
+        publicadas.insert(Codigos_De(c));
+        ++publicados_en[Codigos_De(c)];
+        ++publicados_estado[c.estado];
+    }
+    const std::vector<Codigos> sin_datos = Parroquias_Sin_Datos(geografia, publicadas);
+    const auto es_sin_datos = [&](Codigos c) {
+        return std::ranges::find(sin_datos, c) != sin_datos.end();
+    };
+
+    // Per state: parishes, centres each parish must get, weights for the rest.
+    struct Plan
+    {
+        std::vector<Parroquia_Ref> lista;
+        std::vector<int64_t> fijos;
+        std::vector<int64_t> pesos;
+        int64_t extra = 0;
+        int64_t sin = 0;
+    };
+    std::vector<Plan> planes;
+    int64_t fijos_total = 0;
+    std::vector<int64_t> votos;
+    for (const Estado_Fuente& e : geografia.estados) {
+        Plan plan{.lista = Parroquias_De(e), .fijos = {}, .pesos = {}, .extra = 0, .sin = 0};
+        for (const Parroquia_Ref& p : plan.lista) {
+            const Codigos c = p.codigos;
+            int64_t fijo = publicadas.contains(c) || es_sin_datos(c) ? 0 : 1;
+            int64_t peso = (p.capital ? 3 : 1) * azar.Entero(1, 4);
             if (c == Achaguas) {
-                fijos[i] = cifras::Achaguas.centros;
+                fijo = cifras::Achaguas.centros - publicados_en[c];
+                peso = 0;
             } else if (c == Pueblo_Llano) {
-                fijos[i] = static_cast<int64_t>(Mesas_Pueblo_Llano.size());
-            } else if (std::ranges::find(Parroquias_Sin_Datos, c) != Parroquias_Sin_Datos.end()) {
-                fijos[i] = 0;
-            } else {
-                peso_parroquia[i] = (lista[i].capital ? 3 : 1) * azar.Entero(1, 4);
+                fijo = static_cast<int64_t>(Mesas_Pueblo_Llano.size()) - publicados_en[c];
+                peso = 0;
+            } else if (es_sin_datos(c)) {
+                peso = 0;
             }
-        }
-        const int64_t extra = con[s] - std::accumulate(fijos.begin(), fijos.end(), int64_t{0});
-        if (extra < 0) {
-            Fallar("state " + std::to_string(estado.codigo) + " has too few centres");
-        }
-        const std::vector<int64_t> extras = Repartir_Proporcional(extra, peso_parroquia);
-        int64_t sin_estado = sin[s];
-        std::vector<int64_t> pesos_sin = peso_parroquia;
-        for (std::size_t i = 0; i < lista.size(); ++i) {
-            if (fijos[i] == 0) {
-                pesos_sin[i] = 0;
-                --sin_estado; // its one centre without results is added below
+            if (fijo < 0) {
+                Fallar("too many published centres in a parish of fixed size");
             }
+            plan.fijos.push_back(fijo);
+            plan.pesos.push_back(peso);
         }
-        const std::vector<int64_t> sin_parroquia = Repartir_Proporcional(sin_estado, pesos_sin);
-        // Voters per centre set the state's weight in the draw for large centres, softened so
-        // that every state's towns still get some.
-        const int64_t por_centro = Raiz(Perfil(estado.codigo).votos_miles * 1'000'000 / con[s]);
-        for (std::size_t i = 0; i < lista.size(); ++i) {
-            const Codigos c = lista[i].codigos;
-            const int64_t vacios = sin_parroquia[i] + (fijos[i] == 0 ? 1 : 0);
-            for (int64_t n = 0; n < fijos[i] + extras[i] + vacios; ++n) {
+        const int64_t fijos = std::accumulate(plan.fijos.begin(), plan.fijos.end(), int64_t{0});
+        if (e.codigo == 1) {
+            plan.extra = cifras::Distrito_Capital.centros - publicados_estado[1] - fijos;
+        } else {
+            fijos_total += fijos;
+        }
+        votos.push_back(e.codigo == 1 ? 0 : objetivos.estados.at(e.codigo).votos());
+        planes.push_back(std::move(plan));
+    }
+    const int64_t reconstruidos = Resultados_Nacionales - static_cast<int64_t>(centros.size());
+    const int64_t extra =
+        reconstruidos - planes.front().extra -
+        std::accumulate(planes.front().fijos.begin(), planes.front().fijos.end(), int64_t{0}) -
+        fijos_total;
+    if (planes.front().extra < 0 || extra < 0) {
+        Fallar("the published centres leave too few to reconstruct");
+    }
+    const std::vector<int64_t> extras = Repartir_Proporcional(extra, votos);
+    std::vector<int64_t> con;
+    for (std::size_t s = 0; s < planes.size(); ++s) {
+        if (s > 0) {
+            planes[s].extra = extras[s];
+        }
+        con.push_back(publicados_estado[geografia.estados[s].codigo] + planes[s].extra +
+                      std::accumulate(planes[s].fijos.begin(), planes[s].fijos.end(), int64_t{0}));
+    }
+    // The remote parishes' centres without results come on top of each state's share.
+    const std::vector<int64_t> sin = Repartir_Proporcional(
+        Centros_Nacionales - Resultados_Nacionales - static_cast<int64_t>(sin_datos.size()), con);
+
+    for (std::size_t s = 0; s < planes.size(); ++s) {
+        const Plan& plan = planes[s];
+        const std::vector<int64_t> mas = Repartir_Proporcional(plan.extra, plan.pesos);
+        const std::vector<int64_t> sin_parroquia = Repartir_Proporcional(sin[s], plan.pesos);
+        for (std::size_t i = 0; i < plan.lista.size(); ++i) {
+            const Codigos c = plan.lista[i].codigos;
+            const int64_t con_resultados = plan.fijos[i] + mas[i];
+            const int64_t vacios = sin_parroquia[i] + (es_sin_datos(c) ? 1 : 0);
+            for (int64_t n = 0; n < con_resultados + vacios; ++n) {
                 Centro centro{.numero = 0,
                               .estado = c.e,
                               .municipio = c.m,
                               .parroquia = c.p,
                               .nombre = {},
                               .mesas = {},
-                              .puntaje = 0};
-                if (n < fijos[i] + extras[i]) {
+                              .puntaje = 0,
+                              .publicado = nullptr};
+                if (n < con_resultados) {
                     centro.mesas.resize(1);
-                    centro.puntaje =
-                        static_cast<int32_t>(por_centro * (lista[i].capital ? 3 : 2) *
-                                             (lista[i].ciudad ? 2 : 1) * azar.Entero(300, 1700));
+                    // Registered voters as drawn: the centres left without published figures
+                    // are the small ones.
+                    centro.puntaje = static_cast<int32_t>(azar.Entero(250, 1100));
                 }
                 centros.push_back(std::move(centro));
             }
         }
     }
-    return centros;
 }
 
 // The centres abroad, in number order: country by country, the embassy city first.
@@ -302,133 +393,188 @@ void Numerar_Exterior(std::vector<Centro>& exterior, Aleatorio& azar)
     }
 }
 
-// Numbers from primero on, in the block's order, with gaps of 1 to salto_maximo; returns the
-// last number given.
-int32_t Numerar_Bloque(std::vector<Centro*>& bloque, int32_t primero, Aleatorio& azar,
-                       int32_t salto_maximo)
+// Numbers for the reconstructed centres of the country, in the gaps of the published
+// numbering: each takes the first free number after a published centre of its parish (of its
+// municipality, or state, where its parish has none), so it stands among its neighbours.
+// The numbers up to 31 stay the published ones'; ESC BAS UNIT TIZNAO is 11446 in Barinas and
+// UNIDAD EDUCATIVA MUTUS the second centre of PUEBLO LLANO.
+void Numerar_Reconstruidos(std::vector<Centro>& centros, Aleatorio& azar)
 {
-    int32_t numero = primero;
-    for (std::size_t i = 0; i < bloque.size(); ++i) {
-        if (i > 0) {
-            numero += static_cast<int32_t>(azar.Entero(1, salto_maximo));
+    std::set<int32_t> usados;
+    std::map<Codigos, std::vector<int32_t>> por_parroquia;
+    std::map<std::pair<uint8_t, uint8_t>, std::vector<int32_t>> por_municipio;
+    std::map<uint8_t, std::vector<int32_t>> por_estado;
+    for (const Centro& c : centros) {
+        if (c.publicado != nullptr) {
+            usados.insert(c.numero);
+            por_parroquia[Codigos_De(c)].push_back(c.numero);
+            por_municipio[{c.estado, c.municipio}].push_back(c.numero);
+            por_estado[c.estado].push_back(c.numero);
         }
-        bloque[i]->numero = numero;
     }
-    return numero;
-}
-
-// The capital district opens the table: 11, a centre at 19, one without results at 24, then
-// 30 with two mesas and 31, the urban clinic of LA PASTORA.
-int32_t Numerar_Capital(std::vector<Centro*> bloque, Aleatorio& azar)
-{
-    const auto tomar = [&](auto condicion, int32_t numero) {
-        const auto it = std::ranges::find_if(bloque, condicion);
-        if (it == bloque.end()) {
-            Fallar("capital district lacks a centre for " + std::to_string(numero));
+    for (int32_t n = 1; n <= Ultimo_Reservado; ++n) {
+        usados.insert(n);
+    }
+    if (!usados.insert(Numero_Tiznao).second) {
+        Fallar("11446 is a published centre");
+    }
+    const auto libre_tras = [&](int32_t desde) {
+        int32_t n = desde + 1;
+        while (usados.contains(n)) {
+            ++n;
         }
-        (*it)->numero = numero;
-        bloque.erase(it);
+        if (n >= Primer_Centro_Exterior) {
+            Fallar("the country's centres run into the numbers abroad");
+        }
+        usados.insert(n);
+        return n;
     };
-    tomar([](const Centro* c) { return c->mesas.size() == 1 && Codigos_De(*c) == La_Pastora; }, 31);
-    tomar([](const Centro* c) { return c->mesas.size() == 1; }, 11);
-    tomar([](const Centro* c) { return c->mesas.size() == 1; }, 19);
-    tomar([](const Centro* c) { return c->mesas.empty(); }, 24);
-    tomar([](const Centro* c) { return c->mesas.size() == 2; }, 30);
-    return Numerar_Bloque(bloque, 32 + static_cast<int32_t>(azar.Entero(0, 3)), azar, 8);
-}
 
-// Each state numbers its centres in one block, in no geographic order within it. States 2 to
-// 4 follow the capital closely; Barinas is placed so that ESC BAS UNIT TIZNAO is 11446; the
-// later states start at round thousands and spread over the rest of the range.
-void Numerar_Nacionales(std::vector<Centro>& centros, Aleatorio& azar)
-{
-    std::map<uint8_t, std::vector<Centro*>> por_estado;
+    std::vector<Centro*> nuevos;
     for (Centro& c : centros) {
-        por_estado[c.estado].push_back(&c);
-    }
-    int32_t quedan = 0;
-    int32_t estados_tardios = 0;
-    for (const auto& [estado, bloque] : por_estado) {
-        quedan += estado > 5 ? static_cast<int32_t>(bloque.size()) : 0;
-        estados_tardios += estado > 5;
-    }
-    int32_t ultimo = 0;
-    int32_t salto_tardio = 0;
-    for (auto& [estado, bloque] : por_estado) {
-        azar.Barajar(bloque);
-        if (estado == 1) {
-            ultimo = Numerar_Capital(bloque, azar);
-        } else if (estado < 5) {
-            ultimo = Numerar_Bloque(bloque, (ultimo / 100 + 1) * 100 + 1, azar, 9);
-        } else if (estado == 5) {
-            const auto tiznao =
-                std::ranges::find_if(bloque, [](const Centro* c) { return c->mesas.size() == 1; });
-            const int32_t fin = Numerar_Bloque(bloque, 0, azar, 9);
-            const int32_t desplazamiento = Numero_Tiznao - (*tiznao)->numero;
-            if (desplazamiento <= ultimo) {
-                Fallar("Barinas cannot hold 11446");
-            }
-            for (Centro* c : bloque) {
-                c->numero += desplazamiento;
-            }
-            (*tiznao)->nombre = "ESC BAS UNIT TIZNAO";
-            ultimo = fin + desplazamiento;
-            // Each later block may lose up to a thousand numbers to its round start.
-            salto_tardio = 2 * (Ultimo_Nacional - ultimo - 1000 * estados_tardios) / quedan - 1;
-        } else {
-            ultimo = Numerar_Bloque(bloque, (ultimo / 1000 + 1) * 1000 + 1, azar, salto_tardio);
+        if (c.publicado == nullptr) {
+            nuevos.push_back(&c);
         }
     }
-    if (ultimo >= Primer_Centro_Exterior) {
-        Fallar("the country's centres run into the numbers abroad");
+    azar.Barajar(nuevos);
+
+    // MUTUS: between the first two published centres of its parish.
+    const auto llano = std::ranges::find_if(nuevos, [](const Centro* c) {
+        return Codigos_De(*c) == Pueblo_Llano && Con_Resultados(*c);
+    });
+    std::vector<int32_t> vecinos = por_parroquia[Pueblo_Llano];
+    std::ranges::sort(vecinos);
+    if (llano == nuevos.end() || vecinos.size() < 2 || vecinos[1] - vecinos[0] < 2) {
+        Fallar("PUEBLO LLANO has no room for UNIDAD EDUCATIVA MUTUS");
     }
+    (*llano)->numero = libre_tras(static_cast<int32_t>(azar.Entero(vecinos[0], vecinos[1] - 2)));
+    (*llano)->nombre = "UNIDAD EDUCATIVA MUTUS";
+
+    // TIZNAO: a one-mesa centre of Barinas, in the parish of the published centre before it.
+    const auto antes = std::ranges::max_element(centros, {}, [](const Centro& c) {
+        return c.publicado != nullptr && c.estado == Estado_Tiznao && c.numero < Numero_Tiznao
+                   ? c.numero
+                   : 0;
+    });
+    const auto tiznao = std::ranges::find_if(nuevos, [&](const Centro* c) {
+        return c->numero == 0 && Con_Resultados(*c) && c->estado == Estado_Tiznao &&
+               (antes->estado != Estado_Tiznao || c->municipio == antes->municipio);
+    });
+    if (tiznao == nuevos.end()) {
+        Fallar("Barinas has no centre for 11446");
+    }
+    (*tiznao)->numero = Numero_Tiznao;
+    (*tiznao)->nombre = "ESC BAS UNIT TIZNAO";
+
+    for (Centro* c : nuevos) {
+        if (c->numero != 0) {
+            continue;
+        }
+        const std::vector<int32_t>* vecinos_c = &por_parroquia[Codigos_De(*c)];
+        if (vecinos_c->empty()) {
+            vecinos_c = &por_municipio[{c->estado, c->municipio}];
+        }
+        if (vecinos_c->empty()) {
+            vecinos_c = &por_estado[c->estado];
+        }
+        if (vecinos_c->empty()) {
+            Fallar("state " + std::to_string(c->estado) + " has no published centre");
+        }
+        c->numero = libre_tras(azar.Elegir(*vecinos_c));
+    }
+}
+
+// Mesas per centre: the published national counts, the capital district's, those of the
+// parish (3, 1, 1) and of PUEBLO LLANO; the sample centres and every centre whose totals are a
+// figure only named mesas may show keep one mesa.
+void Dimensionar(std::vector<Centro>& centros, const std::vector<Centro>& exterior)
+{
+    Conteo_Mesas resto{};
+    for (std::size_t k = 1; k < resto.size(); ++k) {
+        resto[k] =
+            cifras::Centros_Por_Mesas[k] - Mesas_Capital[k] - Mesas_Achaguas[k] -
+            std::ranges::count(Mesas_Pueblo_Llano, static_cast<int32_t>(k)) -
+            std::ranges::count_if(exterior, [k](const Centro& c) { return c.mesas.size() == k; });
+    }
+    Conteo_Mesas capital = Mesas_Capital;
+    Conteo_Mesas achaguas = Mesas_Achaguas;
+    std::vector<Centro*> llano;
+    std::vector<Centro*> grupo_capital;
+    std::vector<Centro*> grupo_achaguas;
+    std::vector<Centro*> grupo_resto;
+    for (Centro& c : centros) {
+        if (!Con_Resultados(c)) {
+            continue;
+        }
+        if (Codigos_De(c) == Pueblo_Llano) {
+            llano.push_back(&c);
+            continue;
+        }
+        Conteo_Mesas& conteo = c.estado == 1               ? capital
+                               : Codigos_De(c) == Achaguas ? achaguas
+                                                           : resto;
+        std::size_t fijo = 0;
+        if (c.numero == 30) {
+            fijo = 2;
+        } else if (c.numero == 11 || c.numero == 20 || c.numero == 31 ||
+                   c.numero == Numero_Tiznao) {
+            fijo = 1;
+        } else if (c.publicado != nullptr && Mesas_Necesarias(c) == 1 &&
+                   Figura_Especial(c.publicado->no, c.publicado->si)) {
+            fijo = 1;
+        }
+        if (fijo == 0) {
+            (c.estado == 1               ? grupo_capital
+             : Codigos_De(c) == Achaguas ? grupo_achaguas
+                                         : grupo_resto)
+                .push_back(&c);
+            continue;
+        }
+        if (--conteo[fijo] < 0) {
+            Fallar("too many centres of " + std::to_string(fijo) + " mesas");
+        }
+        c.mesas.resize(fijo);
+    }
+    std::ranges::sort(llano, {}, &Centro::numero);
+    if (llano.size() != Mesas_Pueblo_Llano.size()) {
+        Fallar("PUEBLO LLANO needs four centres with results");
+    }
+    for (std::size_t i = 0; i < llano.size(); ++i) {
+        llano[i]->mesas.resize(static_cast<std::size_t>(Mesas_Pueblo_Llano[i]));
+    }
+    Asignar_Mesas(grupo_capital, capital);
+    Asignar_Mesas(grupo_achaguas, achaguas);
+    Asignar_Mesas(grupo_resto, resto);
 }
 
 void Nombrar(std::vector<Centro>& centros, const Geografia& geografia, Aleatorio& azar)
 {
-    std::map<std::tuple<uint8_t, uint8_t, uint8_t>, std::string> lugares;
+    std::map<Codigos, std::string> lugares;
     for (const Estado_Fuente& e : geografia.estados) {
         for (const Parroquia_Ref& p : Parroquias_De(e)) {
-            lugares[{p.codigos.e, p.codigos.m, p.codigos.p}] = p.lugar;
+            lugares[p.codigos] = p.lugar;
         }
     }
-    std::map<std::tuple<uint8_t, uint8_t, uint8_t>, std::set<std::string>> usados;
-    std::vector<Centro*> pueblo_llano;
+    std::map<Codigos, std::set<std::string>> usados;
+    for (const Centro& c : centros) {
+        usados[Codigos_De(c)].insert(c.nombre);
+    }
+    std::vector<Centro*> comunes;
     for (Centro& c : centros) {
         if (c.estado > 24 || !c.nombre.empty()) {
             continue;
         }
-        const std::tuple clave{c.estado, c.municipio, c.parroquia};
-        if (c.numero == 31) {
-            c.nombre = "CENTRO AMBULATORIO URBANO";
-        } else {
-            c.nombre = Nombre_Centro(azar, lugares.at(clave), usados[clave]);
-        }
-        if (Codigos_De(c) == Pueblo_Llano && Con_Resultados(c)) {
-            pueblo_llano.push_back(&c);
-        }
+        c.nombre = Nombre_Centro(azar, lugares.at(Codigos_De(c)), usados[Codigos_De(c)]);
+        comunes.push_back(&c);
     }
-    // The registry's own list shows UNIDAD EDUCATIVA MUTUS second in PUEBLO LLANO.
-    std::ranges::sort(pueblo_llano, {}, &Centro::numero);
-    for (std::size_t i = 0; i < pueblo_llano.size(); ++i) {
-        pueblo_llano[i]->mesas.resize(static_cast<std::size_t>(Mesas_Pueblo_Llano[i]));
-    }
-    pueblo_llano.at(1)->nombre = "UNIDAD EDUCATIVA MUTUS";
-
-    std::vector<Centro*> comunes;
-    for (Centro& c : centros) {
-        if (c.estado <= 24 && c.numero > 31 && c.numero != Numero_Tiznao &&
-            Codigos_De(c) != Pueblo_Llano) {
-            comunes.push_back(&c);
-        }
-    }
+    std::ranges::sort(comunes, {}, &Centro::numero);
     azar.Barajar(comunes);
     for (std::size_t i = 0; i < Nombres_Con_Igual.size(); ++i) {
-        comunes[i]->nombre = Nombres_Con_Igual[i];
+        comunes.at(i)->nombre = Nombres_Con_Igual[i];
     }
     // A few names were typed with a doubled blank.
     for (std::size_t i = Nombres_Con_Igual.size(); i < Nombres_Con_Igual.size() + 6; ++i) {
-        std::string& nombre = comunes[i]->nombre;
+        std::string& nombre = comunes.at(i)->nombre;
         const auto blanco = nombre.find(' ');
         if (blanco != std::string::npos && nombre.size() < 50) {
             nombre.insert(blanco, " ");
@@ -438,33 +584,16 @@ void Nombrar(std::vector<Centro>& centros, const Geografia& geografia, Aleatorio
 
 } // namespace
 
-std::vector<Centro> Repartir_Centros(const Geografia& geografia, Aleatorio& azar)
+std::vector<Centro> Repartir_Centros(const Geografia& geografia,
+                                     const std::vector<Centro_Publicado>& publicados,
+                                     Aleatorio& azar)
 {
-    std::vector<Centro> centros = Crear_Nacionales(geografia, azar);
+    std::vector<Centro> centros = Crear_Publicados(geografia, publicados);
+    Crear_Reconstruidos(geografia, Calcular_Objetivos(centros), centros, azar);
+    Numerar_Reconstruidos(centros, azar);
     std::vector<Centro> exterior = Crear_Exterior(geografia);
-
-    Conteo_Mesas resto{};
-    for (std::size_t k = 1; k < resto.size(); ++k) {
-        resto[k] = cifras::Centros_Por_Mesas[k] - Mesas_Capital[k] - Mesas_Achaguas[k] -
-                   std::ranges::count(Mesas_Pueblo_Llano, static_cast<int32_t>(k));
-        resto[k] -=
-            std::ranges::count_if(exterior, [k](const Centro& c) { return c.mesas.size() == k; });
-    }
-    std::vector<Centro*> capital;
-    std::vector<Centro*> achaguas;
-    std::vector<Centro*> otros;
-    for (Centro& c : centros) {
-        if (!Con_Resultados(c) || Codigos_De(c) == Pueblo_Llano) {
-            continue;
-        }
-        (c.estado == 1 ? capital : Codigos_De(c) == Achaguas ? achaguas : otros).push_back(&c);
-    }
-    Asignar_Mesas(capital, Mesas_Capital);
-    Asignar_Mesas(achaguas, Mesas_Achaguas);
-    Asignar_Mesas(otros, resto);
-
-    Numerar_Nacionales(centros, azar);
     Numerar_Exterior(exterior, azar);
+    Dimensionar(centros, exterior);
     Nombrar(centros, geografia, azar);
 
     for (std::size_t i = 0; i < geografia.puestos.size(); ++i) {
@@ -475,7 +604,8 @@ std::vector<Centro> Repartir_Centros(const Geografia& geografia, Aleatorio& azar
                            .parroquia = 1,
                            .nombre = geografia.puestos[i].nombre,
                            .mesas = {},
-                           .puntaje = 0});
+                           .puntaje = 0,
+                           .publicado = nullptr});
     }
     centros.insert(centros.end(), std::make_move_iterator(exterior.begin()),
                    std::make_move_iterator(exterior.end()));

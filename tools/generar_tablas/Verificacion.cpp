@@ -43,7 +43,11 @@ struct Mesa_Leida
 class Verificador final
 {
 public:
-    explicit Verificador(const Tablas_Texto& t) : t_(t) {}
+    Verificador(const Tablas_Texto& t, const std::vector<Centro_Publicado>& publicados,
+                const ::Geografia& geografia)
+        : t_(t), publicados_(publicados), geografia_(geografia)
+    {
+    }
 
     std::vector<std::string> Ejecutar()
     {
@@ -57,6 +61,7 @@ public:
         Cargar();
         Agregados();
         Busquedas();
+        Publicados();
         Resumen();
         return fallos_;
     }
@@ -659,6 +664,48 @@ private:
         Igual("highest SI", std::ranges::max(mesas_, {}, &Mesa_Leida::si).si, cifras::Max_Si);
     }
 
+    // Every published centre as published; the provenance rows exactly those centres.
+    void Publicados()
+    {
+        std::map<int, std::pair<int, int>> sumas;
+        for (const std::vector<int>& v : tallas_) {
+            auto& [no, si] = sumas[v[0]];
+            for (std::size_t k = 1; k + 1 < v.size(); k += 2) {
+                no += v[k];
+                si += v[k + 1];
+            }
+        }
+        std::vector<std::string> esperadas;
+        std::vector<const Centro_Publicado*> en_orden;
+        for (const Centro_Publicado& p : publicados_) {
+            en_orden.push_back(&p);
+        }
+        std::ranges::sort(en_orden, {}, &Centro_Publicado::numero);
+        int64_t votos = 0;
+        for (const Centro_Publicado* p : en_orden) {
+            const std::string que = "published centre " + std::to_string(p->numero);
+            const auto c = std::ranges::lower_bound(centros_, p->numero, {}, &Centro_Leido::numero);
+            if (c == centros_.end() || c->numero != p->numero) {
+                fallos_.push_back(que + " missing");
+                continue;
+            }
+            const Codigos_Parroquia codigos =
+                geografia_.Plegar({p->estado, p->municipio, p->parroquia});
+            Igual(que + " codes", c->e * 10000 + c->m * 100 + c->p,
+                  codigos.e * 10000 + codigos.m * 100 + codigos.p);
+            Igual(que + " name", c->nombre, p->nombre);
+            const auto s = sumas.find(p->numero);
+            Cierto(que + " totals", s != sumas.end() && s->second == std::pair{p->no, p->si});
+            esperadas.push_back(std::to_string(p->numero) + "\\" + std::to_string(p->registrados) +
+                                "\\" + std::to_string(p->nulos) + "\\" + p->forma + "\\");
+            votos += p->no + p->si;
+        }
+        Cierto("provenance rows are the published centres", t_.procedencia == esperadas);
+        std::printf("published centres: %zu of %d with results, %.1f %% of the valid votes\n",
+                    en_orden.size(), cifras::Filas_Mesas,
+                    100.0 * static_cast<double>(votos) / (cifras::Votos_No + cifras::Votos_Si));
+    }
+
     std::string Claves(std::size_t n) const
     {
         std::string s;
@@ -699,6 +746,8 @@ private:
     }
 
     const Tablas_Texto& t_;
+    const std::vector<Centro_Publicado>& publicados_;
+    const ::Geografia& geografia_;
     std::vector<std::string> fallos_;
     std::vector<Entrada> filas_geo_;
     std::vector<Centro_Leido> centros_;
@@ -712,7 +761,9 @@ private:
 
 } // namespace
 
-std::vector<std::string> Verificar_Tablas(const Tablas_Texto& tablas)
+std::vector<std::string> Verificar_Tablas(const Tablas_Texto& tablas,
+                                          const std::vector<Centro_Publicado>& publicados,
+                                          const Geografia& geografia)
 {
-    return Verificador(tablas).Ejecutar();
+    return Verificador(tablas, publicados, geografia).Ejecutar();
 }

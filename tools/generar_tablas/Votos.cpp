@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Votos.h"
 
-#include "Perfiles_Estados.h"
+#include "Objetivos.h"
 #include "Proporcional.h"
 #include "Votos_Internos.h"
 
@@ -68,8 +68,8 @@ public:
     {
         std::vector<Ref_Mesa> opciones;
         for (Centro& c : centros_) {
-            if (c.mesas.empty() || Es_Achaguas(c) || Es_Pueblo_Llano(c) || c.estado == 1 ||
-                !admite(c) || (solo && c.mesas.size() != 1)) {
+            if (c.mesas.empty() || c.publicado != nullptr || Es_Achaguas(c) || Es_Pueblo_Llano(c) ||
+                c.estado == 1 || !admite(c) || (solo && c.mesas.size() != 1)) {
                 continue;
             }
             for (std::size_t i = 0; i < c.mesas.size(); ++i) {
@@ -113,15 +113,161 @@ std::function<bool(const Centro&)> En_Estados(std::set<uint8_t> estados)
     return [estados = std::move(estados)](const Centro& c) { return estados.contains(c.estado); };
 }
 
-void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
+// Moves d votes of one side from mesa b to mesa a of the same centre, if both stay allowed.
+bool Compensar(Mesa& a, Mesa& b, int32_t d_no, int32_t d_si)
 {
-    // The sample rows.
-    Fijar(Por_Numero(centros, 11).mesas.at(0), 538, 498);
+    if (!Permitida(a.no + d_no, a.si + d_si) || !Permitida(b.no - d_no, b.si - d_si)) {
+        return false;
+    }
+    a.no += d_no;
+    a.si += d_si;
+    b.no -= d_no;
+    b.si -= d_si;
+    return true;
+}
+
+// Splits a published centre's totals over its mesas exactly: sizes and NO shares drawn around
+// the centre's, then any mesa on a figure only named mesas may show trades votes with another.
+// The first mesas may be given already (fijas); the others share what they leave.
+void Repartir_Publicado(Centro& c, Aleatorio& azar)
+{
+    int64_t no = c.publicado->no;
+    int64_t si = c.publicado->si;
+    std::vector<std::size_t> libres;
+    for (std::size_t i = 0; i < c.mesas.size(); ++i) {
+        if (c.mesas[i].fija) {
+            no -= c.mesas[i].no;
+            si -= c.mesas[i].si;
+        } else {
+            libres.push_back(i);
+        }
+    }
+    if (no < 0 || si < 0 || (libres.empty() && (no != 0 || si != 0))) {
+        Fallar("the given mesas of centre " + std::to_string(c.numero) + " miss its totals");
+    }
+    if (libres.empty()) {
+        return;
+    }
+    if (libres.size() == 1) {
+        c.mesas[libres[0]] = {.no = static_cast<int32_t>(no),
+                              .si = static_cast<int32_t>(si),
+                              .fija = true,
+                              .base_pb = 0};
+        return;
+    }
+    const int64_t cuota = no * 10000 / std::max<int64_t>(1, no + si);
+    std::vector<int64_t> pesos_no;
+    std::vector<int64_t> pesos_si;
+    for (const std::size_t i : libres) {
+        const int64_t tamano =
+            std::clamp<int64_t>(1000 + 150 * azar.Normal_Milesimas() / 1000, 500, 1500);
+        const int64_t cuota_mesa =
+            std::clamp<int64_t>(cuota + 250 * azar.Normal_Milesimas() / 1000, 100, 9900);
+        pesos_no.push_back(tamano * cuota_mesa + 1);
+        pesos_si.push_back(tamano * (10000 - cuota_mesa) + 1);
+        c.mesas[i].base_pb = static_cast<int32_t>(cuota_mesa);
+    }
+    const std::vector<int64_t> partes_no = Repartir_Proporcional(no, pesos_no);
+    const std::vector<int64_t> partes_si = Repartir_Proporcional(si, pesos_si);
+    for (std::size_t k = 0; k < libres.size(); ++k) {
+        c.mesas[libres[k]].no = static_cast<int32_t>(partes_no[k]);
+        c.mesas[libres[k]].si = static_cast<int32_t>(partes_si[k]);
+    }
+    for (const std::size_t i : libres) {
+        Mesa& m = c.mesas[i];
+        for (int32_t paso = 1; !Permitida(m.no, m.si); ++paso) {
+            if (paso > 1600) {
+                Fallar("published centre " + std::to_string(c.numero) + " cannot be split");
+            }
+            bool hecho = false;
+            for (const std::size_t j : libres) {
+                if (j == i) {
+                    continue;
+                }
+                for (const int32_t d : {paso, -paso}) {
+                    hecho =
+                        hecho || Compensar(m, c.mesas[j], d, 0) || Compensar(m, c.mesas[j], 0, d);
+                }
+            }
+            if (hecho) {
+                break;
+            }
+        }
+    }
+}
+
+// Published centres: one mesa shows the centre's totals; larger ones are split, the sample
+// centre 30 and the first mesa of PUEBLO LLANO as published.
+void Repartir_Publicados(std::vector<Centro>& centros, Aleatorio& azar)
+{
     Centro& treinta = Por_Numero(centros, 30);
     Fijar(treinta.mesas.at(0), 646, 599);
     Fijar(treinta.mesas.at(1), 197, 220);
-    Fijar(Por_Numero(centros, 31).mesas.at(0), 246, 275);
     Fijar(Primero_Que(centros, Es_Pueblo_Llano).mesas.at(0), 912, 514);
+    for (Centro& c : centros) {
+        if (c.publicado != nullptr) {
+            Repartir_Publicado(c, azar);
+        }
+    }
+}
+
+// How many mesas of the published centres already show each figure the planted mesas give.
+struct Especiales
+{
+    int32_t si_cero = 0;
+    int32_t si_bajo_1 = 0; // with some SI votes
+    int32_t mesas_empate = 0;
+    int32_t centros_empate = 0;
+    int32_t no_62_5 = 0;
+    int32_t no_cien = 0;
+    int32_t si_cien = 0;
+};
+
+Especiales Contar_Especiales(const std::vector<Centro>& centros)
+{
+    Especiales e;
+    for (const Centro& c : centros) {
+        if (c.publicado == nullptr) {
+            continue;
+        }
+        for (const Mesa& m : c.mesas) {
+            const int64_t total = m.no + m.si;
+            e.si_cero += m.si == 0;
+            e.si_bajo_1 += m.si > 0 && 100 * m.si < total;
+            e.mesas_empate += m.no == m.si;
+            e.no_62_5 += 3 * m.no == 5 * m.si;
+            e.no_cien += m.no == 100;
+            e.si_cien += m.si == 100;
+        }
+        e.centros_empate += c.publicado->no == c.publicado->si;
+    }
+    return e;
+}
+
+int32_t Faltan(int32_t meta, int32_t hay, const char* que)
+{
+    if (hay > meta) {
+        Fallar(std::string("the published centres hold too many mesas with ") + que);
+    }
+    return meta - hay;
+}
+
+void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
+{
+    Repartir_Publicados(centros, azar);
+    const Especiales hay = Contar_Especiales(centros);
+    const int32_t si_cero = Faltan(cifras::Mesas_Si_Cero - 1, hay.si_cero, "no SI votes");
+    const int32_t si_bajo_1 =
+        Faltan(cifras::Mesas_Si_Bajo_1 - cifras::Mesas_Si_Cero, hay.si_bajo_1, "SI below 1 %");
+    const int32_t centros_empate =
+        Faltan(cifras::Centros_Empate, hay.centros_empate, "a tied centre");
+    const int32_t mesas_empate =
+        Faltan(cifras::Mesas_Empate - centros_empate, hay.mesas_empate, "a tie");
+    const int32_t no_62_5 = Faltan(cifras::Mesas_No_62_5, hay.no_62_5, "62.5 % NO");
+    const int32_t no_cien = Faltan(cifras::Mesas_No_Cien_Votos, hay.no_cien, "100 NO votes");
+    const int32_t si_cien = Faltan(cifras::Mesas_Si_Cien_Votos, hay.si_cien, "100 SI votes");
+
+    // The sample rows the published file does not hold.
     Fijar(Por_Numero(centros, Numero_Tiznao).mesas.at(0), 56, 0);
     Fijar(Primero_Que(centros, [](const Centro& c) { return c.estado == 99 && c.municipio == 4; })
               .mesas.at(0),
@@ -139,38 +285,64 @@ void Plantar(std::vector<Centro>& centros, Aleatorio& azar)
         return c.numero > Numero_Tiznao &&
                std::set<uint8_t>{5, 6, 8, 10, 14, 16, 17, 19, 22, 23}.contains(c.estado);
     };
-    for (int i = 1; i < cifras::Mesas_Si_Cero; ++i) {
+    for (int i = 0; i < si_cero; ++i) {
         const int32_t no = plantar.Entero_Salvo(25, 260, {100});
         Fijar(plantar.Tomar(lejanos), no, 0);
     }
     // SI below 1 % with some SI votes.
-    for (int i = 0; i < cifras::Mesas_Si_Bajo_1 - cifras::Mesas_Si_Cero; ++i) {
+    for (int i = 0; i < si_bajo_1; ++i) {
         const int32_t no = plantar.Entero(200, 700);
         const int32_t si = plantar.Entero(1, std::min(5, (no - 1) / 99));
         Fijar(plantar.Tomar(En_Estados({3, 8, 10, 16, 22, 23})), no, si);
     }
-    // Ties: 16 make their single-mesa centre a tie, 6 sit in larger centres.
+    // Ties: some make their single-mesa centre a tie, the rest sit in larger published centres
+    // that came out near even, whose other mesas then share what the tie leaves.
     const auto nacional = [](const Centro& c) { return c.estado <= 24; };
-    for (int i = 0; i < cifras::Mesas_Empate; ++i) {
+    for (int i = 0; i < centros_empate; ++i) {
         const int32_t v = plantar.Entero_Salvo(60, 700, {100});
-        Mesa& m = i < cifras::Centros_Empate ? plantar.Tomar(nacional, true)
-                                             : plantar.Tomar([](const Centro& c) {
-                                                   return c.estado <= 24 && c.mesas.size() > 1;
-                                               });
-        Fijar(m, v, v);
+        Fijar(plantar.Tomar(nacional, true), v, v);
+    }
+    std::vector<Centro*> parejos;
+    for (Centro& c : centros) {
+        const Centro_Publicado* p = c.publicado;
+        if (p != nullptr && c.estado > 1 && c.mesas.size() > 1 && c.numero != 30 &&
+            !Es_Pueblo_Llano(c) && 100 * std::abs(p->no - p->si) < 4 * (p->no + p->si)) {
+            parejos.push_back(&c);
+        }
+    }
+    for (int i = 0; i < mesas_empate; ++i) {
+        if (parejos.empty()) {
+            Fallar("no published centre near even is left for a tie");
+        }
+        const auto j =
+            static_cast<std::size_t>(azar.Entero(0, static_cast<int64_t>(parejos.size()) - 1));
+        Centro& c = *parejos[j];
+        parejos.erase(parejos.begin() + static_cast<std::ptrdiff_t>(j));
+        const int32_t media =
+            (c.publicado->no + c.publicado->si) / static_cast<int32_t>(c.mesas.size()) / 2;
+        const int32_t v = static_cast<int32_t>(azar.Entero(media * 8 / 10, media));
+        for (Mesa& m : c.mesas) {
+            m.fija = false;
+        }
+        Fijar(c.mesas[static_cast<std::size_t>(
+                  azar.Entero(0, static_cast<int64_t>(c.mesas.size()) - 1))],
+              v == 100 ? 101 : v, v == 100 ? 101 : v);
+        Repartir_Publicado(c, azar);
     }
     // Exactly 62.5 % NO.
-    for (int i = 0; i < cifras::Mesas_No_62_5; ++i) {
+    for (int i = 0; i < no_62_5; ++i) {
         const int32_t k = plantar.Entero(30, 140);
         Fijar(plantar.Tomar(En_Estados({3, 4, 5, 6, 8, 10, 11, 14, 16, 17, 19, 24})), 5 * k, 3 * k);
     }
     // Exactly 100 NO votes, and exactly 100 SI votes: small mesas, either winner.
-    for (int i = 0; i < cifras::Mesas_No_Cien_Votos; ++i) {
-        const int32_t si = i < 11 ? plantar.Entero_Salvo(15, 95, {60}) : plantar.Entero(105, 300);
+    for (int i = 0; i < no_cien; ++i) {
+        const int32_t si =
+            i < no_cien * 11 / 16 ? plantar.Entero_Salvo(15, 95, {60}) : plantar.Entero(105, 300);
         Fijar(plantar.Tomar(nacional), 100, si);
     }
-    for (int i = 0; i < cifras::Mesas_Si_Cien_Votos; ++i) {
-        const int32_t no = i < 20 ? plantar.Entero(110, 600) : plantar.Entero(30, 95);
+    for (int i = 0; i < si_cien; ++i) {
+        const int32_t no =
+            i < si_cien * 20 / 28 ? plantar.Entero(110, 600) : plantar.Entero(30, 95);
         Fijar(plantar.Tomar(nacional), no, 100);
     }
     // The top NO and SI figures and the lowest NO figure.
@@ -198,52 +370,25 @@ int Ambito_De(const Centro& c)
     return Es_Achaguas(c) ? Achaguas : c.estado;
 }
 
-std::map<int, std::pair<int64_t, int64_t>> Objetivos()
+// What each group of reconstructed mesas must add up to.
+std::map<int, std::pair<int64_t, int64_t>> Objetivos(const std::vector<Centro>& centros)
 {
+    const Objetivos_Reconstruidos o = Calcular_Objetivos(centros);
     std::map<int, std::pair<int64_t, int64_t>> objetivos;
-    objetivos[1] = {cifras::Distrito_Capital.no, cifras::Distrito_Capital.si};
-    objetivos[Achaguas] = {cifras::Achaguas.no, cifras::Achaguas.si};
+    for (uint8_t e = 1; e <= 24; ++e) {
+        objetivos[e] = {o.estados.at(e).no, o.estados.at(e).si};
+    }
+    objetivos[Achaguas] = {o.achaguas.no, o.achaguas.si};
     objetivos[Brasil] = {cifras::Brasil.no, cifras::Brasil.si};
     objetivos[Exterior] = {cifras::Embajadas.no - cifras::Brasil.no,
                            cifras::Embajadas.si - cifras::Brasil.si};
-
-    // States 2 to 24 share the rest in proportion to their electorate, each at its official
-    // share; what rounding leaves goes out in proportion too.
-    const int64_t votos = int64_t{cifras::Votos_No} + cifras::Votos_Si -
-                          cifras::Distrito_Capital.no - cifras::Distrito_Capital.si -
-                          cifras::Embajadas.no - cifras::Embajadas.si;
-    const int64_t no =
-        int64_t{cifras::Votos_No} - cifras::Distrito_Capital.no - cifras::Embajadas.no;
-    std::vector<int64_t> electorado;
-    for (const Perfil_Estado& p : Perfiles_Estados) {
-        if (p.codigo != 1) {
-            electorado.push_back(p.votos_miles);
-        }
-    }
-    const std::vector<int64_t> total = Repartir_Proporcional(votos, electorado);
-    std::vector<int64_t> no_estado;
-    int64_t no_base = 0;
-    for (std::size_t i = 0; i < total.size(); ++i) {
-        no_estado.push_back(total[i] * Perfiles_Estados[i + 1].no_por_mil / 1000);
-        no_base += no_estado.back();
-    }
-    if (no_base > no) {
-        Fallar("the official shares overshoot the national NO total");
-    }
-    const std::vector<int64_t> resto = Repartir_Proporcional(no - no_base, total);
-    for (std::size_t i = 0; i < total.size(); ++i) {
-        const int64_t n = no_estado[i] + resto[i];
-        objetivos[Perfiles_Estados[i + 1].codigo] = {n, total[i] - n};
-    }
-    objetivos[3].first -= cifras::Achaguas.no;
-    objetivos[3].second -= cifras::Achaguas.si;
     return objetivos;
 }
 
 std::vector<Grupo> Formar_Grupos(std::vector<Centro>& centros)
 {
     std::map<int, Grupo> grupos;
-    for (const auto& [ambito, objetivo] : Objetivos()) {
+    for (const auto& [ambito, objetivo] : Objetivos(centros)) {
         grupos[ambito] = {.nombre = "group " + std::to_string(ambito),
                           .mesas = {},
                           .objetivo_no = objetivo.first,
@@ -251,7 +396,7 @@ std::vector<Grupo> Formar_Grupos(std::vector<Centro>& centros)
                           .dispersion_pb = ambito >= Brasil ? 500 : 900};
     }
     for (Centro& c : centros) {
-        if (c.mesas.empty()) {
+        if (c.mesas.empty() || c.publicado != nullptr) {
             continue;
         }
         Grupo& g = grupos.at(Ambito_De(c));
@@ -338,7 +483,8 @@ void Deshacer_Empates(std::vector<Centro>& centros)
 {
     for (Centro& c : centros) {
         const auto [no, si] = Suma_Centro(c);
-        if (c.mesas.empty() || no != si || (c.mesas.size() == 1 && c.mesas[0].fija)) {
+        if (c.mesas.empty() || c.publicado != nullptr || no != si ||
+            (c.mesas.size() == 1 && c.mesas[0].fija)) {
             continue;
         }
         const auto libre = std::ranges::find_if(c.mesas, [](const Mesa& m) {

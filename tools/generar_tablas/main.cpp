@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the three result tables. The geography is real, read from geografia.txt; centres and
-// votes are drawn from a fixed seed and adjusted until every published figure is exact, so
-// the output is byte for byte the same on every machine.
+// Writes the result tables. The geography is read from geografia.txt and the published
+// per-centre results from centros_rr2004.csv beside it; the centres those results lack, and
+// every split of a centre's totals over its mesas, are drawn from a fixed seed and adjusted
+// until every published figure is exact, so the output is byte for byte the same on every
+// machine.
 //
 //   generar_tablas <geografia.txt> <output folder> [--escala=N]
 //
@@ -12,6 +14,7 @@
 #include "Escritura.h"
 #include "Filas_Geograficas.h"
 #include "Geografia.h"
+#include "Publicados.h"
 #include "Reparto_Centros.h"
 #include "Verificacion.h"
 #include "Votos.h"
@@ -20,11 +23,13 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string_view>
 
 namespace {
 
 constexpr uint64_t Semilla = 20040815;
+constexpr const char* Archivo_Publicados = "centros_rr2004.csv";
 
 } // namespace
 
@@ -46,15 +51,18 @@ int main(int argc, char** argv)
     }
     try {
         const auto inicio = std::chrono::steady_clock::now();
-        const Geografia geografia = Leer_Geografia(argv[1]);
+        const std::filesystem::path archivo_geografia = argv[1];
+        const Geografia geografia = Leer_Geografia(archivo_geografia);
+        const std::vector<Centro_Publicado> publicados =
+            Leer_Publicados(archivo_geografia.parent_path() / Archivo_Publicados);
         Aleatorio azar(Semilla);
         Padron padron;
         padron.geografia = Construir_Filas_Geograficas(geografia, azar);
-        padron.centros = Repartir_Centros(geografia, azar);
+        padron.centros = Repartir_Centros(geografia, publicados, azar);
         Generar_Votos(padron.centros, azar);
 
         const Tablas_Texto tablas = Escribir_Filas(padron);
-        const std::vector<std::string> fallos = Verificar_Tablas(tablas);
+        const std::vector<std::string> fallos = Verificar_Tablas(tablas, publicados, geografia);
         if (!fallos.empty()) {
             for (const std::string& f : fallos) {
                 std::fprintf(stderr, "check failed: %s\n", f.c_str());
