@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes a C++ source holding every row of the three tables as a string_view literal.
+# Writes a C++ source holding every row of the tables as a string_view literal.
 #   cmake -DDIR_TABLAS=<dir with the .txt files> -DSALIDA=<file.cpp> -P incrustar_tablas.cmake
 # Rows are taken verbatim (one per LF-terminated line); backslashes and double quotes are
 # escaped so the literal holds exactly the row's bytes.
 
-set(tablas Geografica Centros Mesas)
+set(tablas Geografica Centros Mesas Procedencia)
 
 set(codigo "// Generated at build time from the tables in data/; edit the tables, not this file.\n")
 string(APPEND codigo "#include \"Tablas_Embebidas.h\"\n\n#include <array>\n\nusing namespace std::literals;\n\nnamespace {\n")

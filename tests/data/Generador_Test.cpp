@@ -52,7 +52,8 @@ TEST(Generador, WritesTheCommittedTablesByteForByte)
                               "\" \"" + salida.ruta().string() + "\" > \"" +
                               (salida.ruta() / "salida.log").string() + "\"";
     ASSERT_EQ(std::system(orden.c_str()), 0) << Leer(salida.ruta() / "salida.log");
-    for (const char* tabla : {"Tabla_Geografica.txt", "Tabla_Centros.txt", "Tabla_Mesas.txt"}) {
+    for (const char* tabla : {"Tabla_Geografica.txt", "Tabla_Centros.txt", "Tabla_Mesas.txt",
+                              "Tabla_Procedencia.txt"}) {
         const std::string escrita = Leer(salida.ruta() / tabla);
         const std::string guardada = Leer(fs::path(DIR_TABLAS) / tabla);
         EXPECT_EQ(escrita.size(), guardada.size()) << tabla;
