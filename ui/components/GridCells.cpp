@@ -19,28 +19,52 @@ const QString& emptyText()
 
 } // namespace
 
+const GridCells::Cell& GridCells::emptyCell()
+{
+    static const Cell empty;
+    return empty;
+}
+
+GridCells::Cell& GridCells::cell(int col, int row)
+{
+    auto& cells = rows_[static_cast<std::size_t>(row)];
+    if (!cells) {
+        cells = std::make_unique<Cell[]>(static_cast<std::size_t>(cols_));
+    }
+    return cells[static_cast<std::size_t>(col)];
+}
+
+void GridCells::unmarkBlock(const Block& b)
+{
+    for (int r = b.row; r < b.row + b.spanY; ++r) {
+        if (auto& cells = rows_[static_cast<std::size_t>(r)]) {
+            for (int c = b.col; c < b.col + b.spanX; ++c) {
+                cells[static_cast<std::size_t>(c)].flags &= static_cast<std::uint8_t>(~Flag_Merged);
+            }
+        }
+    }
+}
+
 void GridCells::resize(int cols, int rows)
 {
     cols = std::max(cols, 0);
     rows = std::max(rows, 0);
-    if (cols == cols_ && rows == rows_) {
+    if (cols == cols_ && rows == rows_count_) {
         return;
     }
-    if (cols == cols_) {
-        cells_.resize(static_cast<std::size_t>(cols) * rows);
-    } else {
-        std::vector<Cell> cells(static_cast<std::size_t>(cols) * rows);
-        const int keepRows = std::min(rows, rows_);
+    rows_.resize(static_cast<std::size_t>(rows));
+    if (cols != cols_) {
         const int keepCols = std::min(cols, cols_);
-        for (int r = 0; r < keepRows; ++r) {
-            for (int c = 0; c < keepCols; ++c) {
-                cells[static_cast<std::size_t>(r) * cols + c] = std::move(cell(c, r));
+        for (auto& cells : rows_) {
+            if (cells) {
+                auto resized = std::make_unique<Cell[]>(static_cast<std::size_t>(cols));
+                std::move(cells.get(), cells.get() + keepCols, resized.get());
+                cells = std::move(resized);
             }
         }
-        cells_ = std::move(cells);
     }
     cols_ = cols;
-    rows_ = rows;
+    rows_count_ = rows;
 
     // Blocks are clipped to the new size; one left as a single cell goes.
     // Only the cells of the blocks are touched, so growing a grid row by row stays cheap.
@@ -48,11 +72,9 @@ void GridCells::resize(int cols, int rows)
     blocks_.clear();
     for (Block& b : blocks) {
         b.spanX = std::min(b.spanX, cols_ - b.col);
-        b.spanY = std::min(b.spanY, rows_ - b.row);
-        for (int r = b.row; r < b.row + b.spanY; ++r) {
-            for (int c = b.col; c < b.col + b.spanX; ++c) {
-                cell(c, r).flags &= static_cast<std::uint8_t>(~Flag_Merged);
-            }
+        b.spanY = std::min(b.spanY, rows_count_ - b.row);
+        if (b.spanX >= 1 && b.spanY >= 1) {
+            unmarkBlock(b);
         }
     }
     for (const Block& b : blocks) {
@@ -86,7 +108,7 @@ QString GridCells::headerCaption(int col, int headerRows) const
 {
     QStringList parts;
     const Block* above = nullptr;
-    for (int row = 0; row < std::min(headerRows, rows_); ++row) {
+    for (int row = 0; row < std::min(headerRows, rows_count_); ++row) {
         const Block* block = blockAt(col, row);
         if (block != nullptr && block == above) {
             continue; // a block two rows high says its text once
@@ -174,11 +196,7 @@ bool GridCells::merge(int col, int row, int spanX, int spanY)
     };
     for (const Block& b : blocks_) {
         if (overlaps(b)) {
-            for (int r = b.row; r < b.row + b.spanY; ++r) {
-                for (int c = b.col; c < b.col + b.spanX; ++c) {
-                    cell(c, r).flags &= static_cast<std::uint8_t>(~Flag_Merged);
-                }
-            }
+            unmarkBlock(b);
         }
     }
     std::erase_if(blocks_, overlaps);
@@ -213,7 +231,7 @@ void GridCells::clearRows(int first, int count)
         return;
     }
     const int begin = std::max(first, 0);
-    const int end = std::min(first + count, rows_);
+    const int end = std::min(first + count, rows_count_);
     if (begin >= end) {
         return;
     }
@@ -221,17 +239,13 @@ void GridCells::clearRows(int first, int count)
     std::vector<Block> kept;
     for (const Block& b : blocks_) {
         if (b.row < end && begin < b.row + b.spanY) {
-            for (int r = b.row; r < b.row + b.spanY; ++r) {
-                for (int c = b.col; c < b.col + b.spanX; ++c) {
-                    cell(c, r).flags &= static_cast<std::uint8_t>(~Flag_Merged);
-                }
-            }
+            unmarkBlock(b);
         } else {
             kept.push_back(b);
         }
     }
     blocks_ = std::move(kept);
-    const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(begin) * cols_;
-    const auto to = cells_.begin() + static_cast<std::ptrdiff_t>(end) * cols_;
-    std::fill(from, to, Cell{});
+    for (int r = begin; r < end; ++r) {
+        rows_[static_cast<std::size_t>(r)].reset();
+    }
 }

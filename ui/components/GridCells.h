@@ -6,12 +6,15 @@
 #include <Qt>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 // Cell storage of TAdvStringGrid in (column, row) addressing, header rows
-// included: one compact record per cell plus the list of merged blocks.
-// Plain code, no widgets; every lookup of a cell is O(1).
+// included: one compact record per cell plus the list of merged blocks. A row
+// takes memory only once one of its cells is set, so the empty rows under a
+// row source cost a pointer each. Plain code, no widgets; every lookup of a
+// cell is O(1).
 class GridCells final
 {
 public:
@@ -28,12 +31,12 @@ public:
     };
 
     int colCount() const { return cols_; }
-    int rowCount() const { return rows_; }
+    int rowCount() const { return rows_count_; }
     void resize(int cols, int rows); // keeps the contents that still fit; clips or drops blocks
 
     bool valid(int col, int row) const
     {
-        return col >= 0 && col < cols_ && row >= 0 && row < rows_;
+        return col >= 0 && col < cols_ && row >= 0 && row < rows_count_;
     }
 
     // Text reads and writes go to the base cell of a merged block.
@@ -60,9 +63,6 @@ public:
     // line breaks count as blanks.
     QString headerCaption(int col, int headerRows) const;
 
-    // Text of the cell itself, ignoring merges (for painting base cells).
-    const QString& rawText(int col, int row) const { return cell(col, row).text; }
-
 private:
     struct Cell
     {
@@ -74,13 +74,16 @@ private:
 
     const Cell& cell(int col, int row) const
     {
-        return cells_[static_cast<std::size_t>(row) * cols_ + col];
+        const auto& cells = rows_[static_cast<std::size_t>(row)];
+        return cells ? cells[static_cast<std::size_t>(col)] : emptyCell();
     }
-    Cell& cell(int col, int row) { return cells_[static_cast<std::size_t>(row) * cols_ + col]; }
+    Cell& cell(int col, int row); // allocates the row
+    static const Cell& emptyCell();
+    void unmarkBlock(const Block& block); // clears the in-a-block bit of its cells
     void baseOf(int& col, int& row) const;
 
     int cols_ = 0;
-    int rows_ = 0;
-    std::vector<Cell> cells_;
+    int rows_count_ = 0;
+    std::vector<std::unique_ptr<Cell[]>> rows_; // nullptr: every cell of the row empty
     std::vector<Block> blocks_;
 };

@@ -3,7 +3,6 @@
 
 #include <QPainter>
 
-#include "GridCells.h"
 #include "TAdvStringGrid.h"
 
 GridDelegate::GridDelegate(const TAdvStringGrid& grid, QObject* parent)
@@ -14,9 +13,8 @@ GridDelegate::GridDelegate(const TAdvStringGrid& grid, QObject* parent)
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const
 {
-    const GridCells& cells = grid_.cells();
-    const int col = index.column() + grid_.FixedCols();
-    const int row = index.row() + grid_.FixedRows();
+    const GridCell cell =
+        grid_.cellAt(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
     const QRect& rect = option.rect;
 
     if ((option.state & QStyle::State_Selected) && grid_.SelectionVisible() &&
@@ -24,12 +22,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         painter->fillRect(rect, grid_.SelectionColor());
     }
 
-    const QString& text = cells.text(col, row);
+    const QString& text = cell.text;
     if (!text.isEmpty()) {
-        const auto color = cells.fontColor(col, row);
-        painter->setPen(color ? QColor::fromRgba(*color) : grid_.DefaultFontColor());
-        const Qt::Alignment alignment =
-            cells.alignment(col, row).value_or(Qt::AlignLeft) | Qt::AlignVCenter;
+        painter->setPen(cell.hasColor ? QColor::fromRgba(cell.color) : grid_.DefaultFontColor());
+        const Qt::Alignment alignment = cell.alignment | Qt::AlignVCenter;
         const QRect textRect = rect.adjusted(Text_Margin, 0, -Text_Margin - 1, -1);
         if (text.contains(u'\r')) {
             QString lines = text;

@@ -24,16 +24,13 @@ GridHeaderView::GridHeaderView(Qt::Orientation orientation, TAdvStringGrid& grid
 void GridHeaderView::paintFixedCell(QPainter& painter, const QRect& rect,
                                     const TAdvStringGrid& grid, int col, int row)
 {
-    const GridCells& cells = grid.cells();
     painter.fillRect(rect, grid.FixedColor());
-    const QString& text = cells.rawText(col, row);
-    if (!text.isEmpty()) {
-        const auto color = cells.fontColor(col, row);
-        painter.setPen(color ? QColor::fromRgba(*color) : grid.DefaultFontColor());
+    const GridCell cell = grid.cellAt(col, row);
+    if (!cell.text.isEmpty()) {
+        painter.setPen(cell.hasColor ? QColor::fromRgba(cell.color) : grid.DefaultFontColor());
         painter.setFont(grid.FixedFont());
-        const Qt::Alignment alignment =
-            cells.alignment(col, row).value_or(Qt::AlignLeft) | Qt::AlignVCenter;
-        QString lines = text;
+        const Qt::Alignment alignment = cell.alignment | Qt::AlignVCenter;
+        QString lines = cell.text;
         lines.replace(u'\r', u'\n');
         const int margin = GridDelegate::Text_Margin;
         painter.drawText(rect.adjusted(margin, 0, -margin - 1, -1), int(alignment), lines);

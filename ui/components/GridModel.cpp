@@ -26,20 +26,19 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) {
         return {};
     }
-    const GridCells& cells = grid_.cells();
-    const int col = index.column() + grid_.FixedCols();
-    const int row = index.row() + grid_.FixedRows();
+    const GridCell cell =
+        grid_.cellAt(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
     switch (role) {
     case Qt::DisplayRole:
-        return cells.text(col, row);
+        return cell.text;
     case Qt::ForegroundRole:
-        if (const auto color = cells.fontColor(col, row)) {
-            return QColor::fromRgba(*color);
+        if (cell.hasColor) {
+            return QColor::fromRgba(cell.color);
         }
         return {};
     case Qt::TextAlignmentRole:
-        if (const auto alignment = cells.alignment(col, row)) {
-            return QVariant::fromValue(Qt::Alignment(*alignment | Qt::AlignVCenter));
+        if (cell.hasAlignment) {
+            return QVariant::fromValue(Qt::Alignment(cell.alignment | Qt::AlignVCenter));
         }
         return {};
     default:
@@ -57,7 +56,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         if (grid_.FixedCols() == 0 || section >= rowCount()) {
             return {};
         }
-        return cells.text(0, section + grid_.FixedRows());
+        return grid_.cellAt(0, section + grid_.FixedRows()).text;
     }
     if (section >= columnCount()) {
         return {};

@@ -121,6 +121,7 @@ void TAdvStringGrid::setColCount(int cols)
         widths_.resize(static_cast<std::size_t>(cols));
         model_->endRemoveBodyColumns();
     }
+    forgetSourceRow();
     applyColumnWidths();
     applyBodySpans();
     header_->viewport()->update();
@@ -165,14 +166,75 @@ void TAdvStringGrid::setFixedCols(int cols)
     collapseSelection();
 }
 
+void TAdvStringGrid::setRowSource(std::shared_ptr<const GridRowSource> source, int first)
+{
+    source_ = std::move(source);
+    sourceFirst_ = std::max(first, fixedRows_);
+    forgetSourceRow();
+    if (source_ != nullptr) {
+        cells_->clearRows(sourceFirst_, source_->rowCount());
+    }
+    RowSourceChanged();
+}
+
+void TAdvStringGrid::RowSourceChanged()
+{
+    forgetSourceRow();
+    if (batchDepth_ > 0) {
+        batchDirty_ = true;
+        return;
+    }
+    const int first = std::max(sourceFirst_, fixedRows_);
+    if (first < RowCount()) {
+        model_->notifyRows(first - fixedRows_, RowCount() - 1 - fixedRows_);
+    }
+}
+
+bool TAdvStringGrid::isSourceRow(int row) const
+{
+    return source_ != nullptr && row >= sourceFirst_ && row - sourceFirst_ < source_->rowCount();
+}
+
+const std::vector<GridCell>* TAdvStringGrid::sourceRow(int row) const
+{
+    if (!isSourceRow(row)) {
+        return nullptr;
+    }
+    if (memoRow_ != row) {
+        memo_.assign(static_cast<std::size_t>(ColCount()), GridCell{});
+        source_->row(row - sourceFirst_, memo_);
+        memoRow_ = row;
+    }
+    return &memo_;
+}
+
+GridCell TAdvStringGrid::cellAt(int col, int row) const
+{
+    if (!cells_->valid(col, row)) {
+        return {};
+    }
+    if (const std::vector<GridCell>* source = sourceRow(row)) {
+        return (*source)[static_cast<std::size_t>(col)];
+    }
+    GridCell cell;
+    cell.text = cells_->text(col, row);
+    if (const auto color = cells_->fontColor(col, row)) {
+        cell.setColor(*color);
+    }
+    if (const auto alignment = cells_->alignment(col, row)) {
+        cell.setAlignment(*alignment);
+    }
+    return cell;
+}
+
 QString TAdvStringGrid::Cells(int col, int row) const
 {
-    return cells_->text(col, row);
+    return cellAt(col, row).text;
 }
 
 void TAdvStringGrid::setCells(int col, int row, const QString& text)
 {
-    if (!cells_->valid(col, row)) {
+    if (!cells_->valid(col, row) || isSourceRow(row)) {
         return;
     }
     cells_->setText(col, row, text);
@@ -185,13 +247,13 @@ void TAdvStringGrid::setCells(int col, int row, const QString& text)
 
 QColor TAdvStringGrid::FontColor(int col, int row) const
 {
-    const auto color = cells_->fontColor(col, row);
-    return color ? QColor::fromRgba(*color) : fontColor_;
+    const GridCell cell = cellAt(col, row);
+    return cell.hasColor ? QColor::fromRgba(cell.color) : fontColor_;
 }
 
 void TAdvStringGrid::setFontColor(int col, int row, const QColor& color)
 {
-    if (!cells_->valid(col, row)) {
+    if (!cells_->valid(col, row) || isSourceRow(row)) {
         return;
     }
     cells_->setFontColor(col, row, color.rgba());
@@ -200,12 +262,13 @@ void TAdvStringGrid::setFontColor(int col, int row, const QColor& color)
 
 Qt::AlignmentFlag TAdvStringGrid::Alignment(int col, int row) const
 {
-    return cells_->alignment(col, row).value_or(Qt::AlignLeft);
+    const GridCell cell = cellAt(col, row);
+    return cell.hasAlignment ? cell.alignment : Qt::AlignLeft;
 }
 
 void TAdvStringGrid::setAlignment(int col, int row, Qt::AlignmentFlag horizontal)
 {
-    if (!cells_->valid(col, row)) {
+    if (!cells_->valid(col, row) || isSourceRow(row)) {
         return;
     }
     cells_->setAlignment(col, row, horizontal);
@@ -249,6 +312,10 @@ void TAdvStringGrid::ClearRows(int first, int count)
 {
     if (count <= 0) {
         return;
+    }
+    if (source_ != nullptr && first <= sourceFirst_ && first + count > sourceFirst_) {
+        source_.reset();
+        forgetSourceRow();
     }
     const auto blocks = cells_->blocks().size();
     cells_->clearRows(first, count);
@@ -422,7 +489,7 @@ QString TAdvStringGrid::SelectedText() const
     if (!displayOnly_) {
         for (int row = SelectionTop(); row <= SelectionBottom(); ++row) {
             lines.push_back(line([this, row](int col) {
-                QString text = cells_->text(col, row);
+                QString text = cellAt(col, row).text;
                 return text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
             }));
         }
@@ -657,6 +724,7 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
 // does not draw its selection: an outline, no fill, once the focus has moved by keyboard.
 void TAdvStringGrid::paintEvent(QPaintEvent* event)
 {
+    forgetSourceRow(); // a paint shows the rows as the source gives them now
     QTableView::paintEvent(event);
     if (!hasFocus() || displayOnly_ || model_->rowCount() == 0 ||
         !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {

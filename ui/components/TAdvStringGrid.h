@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Apariencia.h"
+#include "GridRowSource.h"
 
 class GridCells;
 class GridModel;
@@ -43,6 +44,18 @@ public:
     // A carriage return starts a new line in a header cell.
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
+
+    // Body rows from first on come from source while it gives them (the rows past its
+    // rowCount() are the grid's own); they are made when read and never stored, and writes to
+    // their cells are ignored. Clearing rows that include first, or another source, ends it.
+    void setRowSource(std::shared_ptr<const GridRowSource> source, int first);
+    const GridRowSource* rowSource() const { return source_.get(); }
+    // The data under the source changed: its rows are read anew and repainted (once per batch).
+    void RowSourceChanged();
+
+    // The one read path of every cell, source rows and the grid's own alike: painting, data(),
+    // Cells, FontColor, Alignment, copying and assistive technology all read through it.
+    GridCell cellAt(int col, int row) const;
 
     // Per-cell font colour and horizontal alignment, kept until the row is cleared.
     QColor FontColor(int col, int row) const; // the grid's font colour when unset
@@ -131,7 +144,7 @@ public:
     const GridCells& cells() const
     {
         return *cells_;
-    } // read access for the header view and delegate
+    } // the grid's own cells and merges, for the header view
 
 signals:
     // Left button went down on a cell, fixed cells included (after any row change it causes).
@@ -167,6 +180,11 @@ private:
     void applyBodySpans();
     void fixedCellClicked(int col, int row);
     int firstVisibleBodyColumn() const;
+    bool isSourceRow(int row) const;
+    // The cells of a source row (made once and kept until the next row is read); nullptr for
+    // the grid's own rows.
+    const std::vector<GridCell>* sourceRow(int row) const;
+    void forgetSourceRow() const { memoRow_ = -1; }
 
     std::unique_ptr<GridCells> cells_;
     GridModel* model_ = nullptr;
@@ -174,6 +192,11 @@ private:
     GridHeaderView* fixedColumn_ = nullptr;
     GridDelegate* delegate_ = nullptr;
     QWidget* corner_ = nullptr;
+
+    std::shared_ptr<const GridRowSource> source_;
+    int sourceFirst_ = 0;
+    mutable std::vector<GridCell> memo_;
+    mutable int memoRow_ = -1;
 
     std::vector<int> widths_;
     int fixedRows_ = 1;

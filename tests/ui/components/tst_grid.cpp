@@ -40,6 +40,25 @@ std::unique_ptr<TAdvStringGrid> Grid_Dos_Cabeceras(int filas = 30)
     return grid;
 }
 
+// Row i says "r<i>" in column 0 and its column number elsewhere, red in column 1, centred in
+// column 2; it gives as many rows as filas says at the time, and counts the rows it makes.
+struct Fuente_Prueba final : GridRowSource
+{
+    int filas = 0;
+    mutable int hechas = 0;
+
+    int rowCount() const override { return filas; }
+    void row(int index, std::vector<GridCell>& cells) const override
+    {
+        ++hechas;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            cells[c].text = c == 0 ? QStringLiteral("r%1").arg(index) : QString::number(c);
+        }
+        cells[1].setColor(qRgb(0xFF, 0, 0));
+        cells[2].setAlignment(Qt::AlignHCenter);
+    }
+};
+
 // Records the grid's events in order, as one comparable list.
 struct Registro_Eventos
 {
@@ -85,6 +104,7 @@ private slots:
     void hiddenColumn();
     void copyHeaderAndSelectedRows();
     void batchEmitsOnce();
+    void rowSourceIsReadThroughEveryPath();
     void displayOnlyTakesNoInput();
     void figuresFitTheirColumns_data();
     void figuresFitTheirColumns();
@@ -546,6 +566,68 @@ void TestGrid::figuresFitTheirColumns()
     // Text margins on both sides and the grid line.
     QVERIFY2(metricas.horizontalAdvance(texto) + 5 <= ancho,
              qPrintable(QStringLiteral("%1 px").arg(metricas.horizontalAdvance(texto))));
+}
+
+void TestGrid::rowSourceIsReadThroughEveryPath()
+{
+    auto grid = Grid_Dos_Cabeceras(10);
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid->setCells(3, 2, QStringLiteral("propia"));
+    auto fuente = std::make_shared<Fuente_Prueba>();
+    fuente->filas = 4;
+    grid->setRowSource(fuente, 2);
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+
+    // Rows 2..5 from the source (the cell written before is gone), rows 6.. the grid's own.
+    QCOMPARE(grid->Cells(0, 2), QStringLiteral("r0"));
+    QCOMPARE(grid->Cells(3, 2), QStringLiteral("3"));
+    QCOMPARE(grid->Cells(0, 5), QStringLiteral("r3"));
+    QCOMPARE(grid->Cells(1, 6), QString());
+    QCOMPARE(grid->FontColor(1, 4), QColor(0xFF, 0, 0));
+    QCOMPARE(grid->FontColor(2, 4), grid->DefaultFontColor());
+    QCOMPARE(grid->Alignment(2, 4), Qt::AlignHCenter);
+    const QModelIndex celda = grid->model()->index(1, 0); // grid (1, 3)
+    QCOMPARE(grid->model()->data(celda).toString(), QStringLiteral("1"));
+    QCOMPARE(grid->model()
+                 ->data(grid->model()->index(1, 1), Qt::TextAlignmentRole)
+                 .value<Qt::Alignment>(),
+             Qt::AlignHCenter | Qt::AlignVCenter);
+    QCOMPARE(grid->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("r3"));
+    grid->setRow(3);
+    QCOMPARE(grid->SelectedText().section(u'\n', 1),
+             QStringLiteral("r1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11"));
+
+    // Written cells of source rows are ignored; a row is made once for all its reads.
+    grid->setCells(4, 3, QStringLiteral("x"));
+    grid->setFontColor(4, 3, Qt::blue);
+    QCOMPARE(grid->Cells(4, 3), QStringLiteral("4"));
+    QCOMPARE(grid->FontColor(4, 3), grid->DefaultFontColor());
+    fuente->hechas = 0;
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        QVERIFY(!grid->Cells(col, 4).isEmpty());
+    }
+    QCOMPARE(fuente->hechas, 1);
+
+    // A source that gives fewer rows (its data released) leaves them empty, read at once.
+    fuente->filas = 1;
+    QCOMPARE(grid->Cells(0, 2), QStringLiteral("r0"));
+    QCOMPARE(grid->Cells(0, 3), QString());
+    QCOMPARE(grid->FontColor(1, 3), grid->DefaultFontColor());
+    fuente->filas = 0;
+    grid->RowSourceChanged();
+    grid->repaint(); // painting reads no row it is not given
+    QCOMPARE(grid->Cells(0, 2), QString());
+
+    // Clearing from its first row ends the source.
+    fuente->filas = 4;
+    QCOMPARE(grid->Cells(0, 2), QStringLiteral("r0"));
+    grid->ClearRows(2, grid->RowCount() - 2);
+    QVERIFY(grid->rowSource() == nullptr);
+    QCOMPARE(grid->Cells(0, 2), QString());
+    grid->setCells(0, 2, QStringLiteral("propia"));
+    QCOMPARE(grid->Cells(0, 2), QStringLiteral("propia"));
 }
 
 QTEST_MAIN(TestGrid)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programa_Prueba.h"
 
-#include "GridCells.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
@@ -144,17 +143,16 @@ QStringList Columna(const TAdvStringGrid& grid, int col)
 QStringList Ajustes(const TAdvStringGrid& grid, int first)
 {
     QStringList ajustes;
-    const GridCells& celdas = grid.cells();
     for (int row = first; row < grid.RowCount(); ++row) {
         for (int col = 0; col < grid.ColCount(); ++col) {
-            const auto color = celdas.fontColor(col, row);
-            const auto alineacion = celdas.alignment(col, row);
-            if (color || alineacion) {
+            const GridCell celda = grid.cellAt(col, row);
+            if (celda.hasColor || celda.hasAlignment) {
                 ajustes << QStringLiteral("%1,%2:%3/%4")
                                .arg(col)
                                .arg(row)
-                               .arg(color ? QColor::fromRgb(*color).name() : QString())
-                               .arg(alineacion ? int(*alineacion) : 0);
+                               .arg(celda.hasColor ? QColor::fromRgb(celda.color).name()
+                                                   : QString())
+                               .arg(celda.hasAlignment ? int(celda.alignment) : 0);
             }
         }
     }
