@@ -12,6 +12,8 @@ std::string_view Nombre_Tabla(Tabla_Carga tabla)
         return "Tabla_Centros";
     case Tabla_Carga::Mesas:
         return "Tabla_Mesas";
+    case Tabla_Carga::Procedencia:
+        return "Tabla_Procedencia";
     }
     return {};
 }

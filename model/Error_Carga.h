@@ -9,10 +9,11 @@ enum class Tabla_Carga
 {
     Geografica,
     Centros,
-    Mesas
+    Mesas,
+    Procedencia
 };
 
-// "Tabla_Geografica", "Tabla_Centros" or "Tabla_Mesas".
+// "Tabla_Geografica", "Tabla_Centros", "Tabla_Mesas" or "Tabla_Procedencia".
 std::string_view Nombre_Tabla(Tabla_Carga tabla);
 
 // A row that cannot be loaded: a field missing, not a decimal number, out of range, a tally of

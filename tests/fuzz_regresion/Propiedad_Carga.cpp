@@ -229,6 +229,9 @@ void Comprobar_Fallo(const Tablas_Fuzz& tablas, const Estado_Carga& estado)
                donde + ": Total_Mesas no sigue a Lista_Mesas");
         break;
     }
+    case Tabla_Carga::Procedencia:
+        Exigir(false, donde + ": error de una tabla que Cargar_Tablas no lee");
+        break;
     }
 }
 

@@ -70,6 +70,8 @@ TEST(Errores_Carga, MalformedRowThrowsAndKeepsTheListsBuiltSoFar)
         case Tabla_Carga::Mesas:
             tablas.Mesas.push_back(caso.fila);
             break;
+        case Tabla_Carga::Procedencia: // loaded apart; see Procedencia_Test
+            break;
         }
         Unidad_99 datos;
         Progreso_Grabado progreso;

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Procedencia.h"
+
+#include "Lector_Fila.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// The centre number of a mesa key: its first six digits.
+int32_t Numero_De_Clave(std::string_view clave)
+{
+    int32_t numero = 0;
+    std::from_chars(clave.data(), clave.data() + std::min<std::size_t>(6, clave.size()), numero);
+    return numero;
+}
+
+} // namespace
+
+const TRegistro_Procedencia* Lista_Procedencia::Buscar(int32_t numero) const
+{
+    const auto it =
+        std::ranges::lower_bound(registros_, numero, {}, &TRegistro_Procedencia::Numero);
+    return it != registros_.end() && it->Numero == numero ? &*it : nullptr;
+}
+
+void Lista_Procedencia::Cargar(std::span<const std::string_view> filas, const Unidad_99& datos)
+{
+    Liberar();
+    std::vector<TRegistro_Procedencia> registros;
+    registros.reserve(filas.size());
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        Lector_Fila lector(Tabla_Carga::Procedencia, static_cast<int>(i + 1), filas[i]);
+        TRegistro_Procedencia r;
+        r.Numero = lector.Entero();
+        if (!registros.empty() && r.Numero <= registros.back().Numero) {
+            lector.Fallar("los centros no van en orden ascendente");
+        }
+        r.Registrados = lector.Entero();
+        r.Nulos = lector.Entero();
+        const int32_t forma = lector.Entero();
+        if (forma > static_cast<int32_t>(Forma_Votacion::No_Transmitida)) {
+            lector.Fallar("forma de votación desconocida");
+        }
+        r.Forma = static_cast<Forma_Votacion>(forma);
+        if (lector.Quedan_Campos()) {
+            lector.Fallar("sobran campos");
+        }
+        registros.push_back(r);
+    }
+    registros_ = std::move(registros);
+    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+        const auto it = std::ranges::lower_bound(registros_, Numero_De_Clave(m.Clave), {},
+                                                 &TRegistro_Procedencia::Numero);
+        if (it != registros_.end() && it->Numero == Numero_De_Clave(m.Clave)) {
+            it->Validos += m.Votos_No + m.Votos_Si;
+        }
+    }
+    cargada_ = true;
+}
+
+void Lista_Procedencia::Liberar()
+{
+    registros_.clear();
+    registros_.shrink_to_fit();
+    cargada_ = false;
+}
+
+Cobertura_Publicada Calcular_Cobertura(const Unidad_99& datos, const Lista_Procedencia& lista)
+{
+    Cobertura_Publicada c;
+    c.centros = datos.Estadisticas().Total_Centros;
+    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+        c.votos += int64_t{m.Votos_No} + m.Votos_Si;
+    }
+    for (const TRegistro_Procedencia& r : lista.Registros()) {
+        c.centros_publicados += r.Validos > 0;
+        c.votos_publicados += r.Validos;
+    }
+    return c;
+}
+
+Lista_Procedencia& Procedencia()
+{
+    static Lista_Procedencia lista;
+    return lista;
+}
