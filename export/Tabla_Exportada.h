@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One cell of a saved table: a text, a whole number or a percentage shown with two decimals.
+// Files get the figures themselves, never the texts a grid shows.
+struct Celda_Exportada
+{
+    enum class Tipo : uint8_t
+    {
+        Vacia,
+        Texto,
+        Entero,
+        Porcentaje,
+    };
+
+    Tipo Clase = Tipo::Vacia;
+    std::string Texto; // UTF-8; for a percentage its two-decimal digits, as in "47.22"
+    double Numero = 0.0;
+
+    static Celda_Exportada De_Texto(std::string texto);
+    static Celda_Exportada De_Entero(int64_t valor);
+    // Rounded to hundredths the way the grids' mask rounds.
+    static Celda_Exportada De_Porcentaje(double valor);
+
+    bool operator==(const Celda_Exportada&) const = default;
+};
+
+// A table as it goes into a file: a name for the file or sheet ("mesas"), a description of
+// what it holds for the provenance line, the column captions and the rows.
+struct Tabla_Exportada
+{
+    std::string Nombre;
+    std::string Descripcion;
+    std::vector<std::string> Columnas;
+    std::vector<std::vector<Celda_Exportada>> Filas;
+};
+
+// "Resultados Velmora 15/8/2004 <version>": what made the file, with its data's provenance and
+// the table's description; the first line of a CSV and the comments of a workbook.
+std::string Procedencia(const Tabla_Exportada& tabla);
+std::string Procedencia_Datos();
+std::string Nombre_Programa();

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Tablas_Resultados.h"
+
+#include "Codigo_1252.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// Ñ in the code page.
+constexpr char Enie_1252 = '\xD1';
+
+std::string Nombre_Con_Enie(std::string_view nombre, bool igual_es_enie)
+{
+    std::string bytes(nombre);
+    for (char& c : bytes) {
+        if (c == '#' || (igual_es_enie && c == '=')) {
+            c = Enie_1252;
+        }
+    }
+    return Utf8_Desde_1252(bytes);
+}
+
+int32_t Entero(std::string_view digitos)
+{
+    int32_t valor = 0;
+    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
+    return valor;
+}
+
+using Fila = std::vector<Celda_Exportada>;
+
+Celda_Exportada Texto(std::string texto)
+{
+    return Celda_Exportada::De_Texto(std::move(texto));
+}
+
+Celda_Exportada Numero(int64_t valor)
+{
+    return Celda_Exportada::De_Entero(valor);
+}
+
+// Centres' place columns: the three codes, then the names of the entry Buscar_Nombres finds.
+void Agregar_Lugar(Fila& fila, const Unidad_99& datos, uint8_t estado, uint8_t municipio,
+                   uint8_t parroquia)
+{
+    std::string nombre_estado;
+    std::string nombre_municipio;
+    std::string nombre_parroquia;
+    datos.Buscar_Nombres(estado, municipio, parroquia, nombre_estado, nombre_municipio,
+                         nombre_parroquia);
+    fila.push_back(Numero(estado));
+    fila.push_back(Numero(municipio));
+    fila.push_back(Numero(parroquia));
+    fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(nombre_estado))));
+    fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(nombre_municipio))));
+    fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(nombre_parroquia))));
+}
+
+// NO, SI, total and the two shares; the shares stay empty when no vote was cast, unless the
+// grid this mirrors shows them anyway.
+void Agregar_Votos(Fila& fila, int32_t no, int32_t si, bool porcentajes_sin_votos)
+{
+    const int64_t total = int64_t{no} + si;
+    fila.push_back(Numero(no));
+    fila.push_back(Numero(si));
+    fila.push_back(Numero(total));
+    if (total > 0 || porcentajes_sin_votos) {
+        fila.push_back(Celda_Exportada::De_Porcentaje(Porcentaje(no, si)));
+        fila.push_back(Celda_Exportada::De_Porcentaje(Porcentaje(si, no)));
+    } else {
+        fila.emplace_back();
+        fila.emplace_back();
+    }
+}
+
+const std::vector<std::string> Columnas_Lugar = {
+    "Código Estado", "Código Municipio", "Código Parroquia", "Estado", "Municipio", "Parroquia"};
+const std::vector<std::string> Columnas_Votos = {"Votos No", "Votos Si", "Votos Total", "% No",
+                                                 "% Si"};
+
+std::vector<std::string> Columnas(std::initializer_list<std::string> medio)
+{
+    std::vector<std::string> columnas = Columnas_Lugar;
+    columnas.insert(columnas.end(), medio);
+    columnas.insert(columnas.end(), Columnas_Votos.begin(), Columnas_Votos.end());
+    return columnas;
+}
+
+} // namespace
+
+std::string Nombre_Lugar(std::string_view nombre)
+{
+    return Nombre_Con_Enie(nombre, false);
+}
+
+std::string Nombre_Centro(std::string_view nombre)
+{
+    return Nombre_Con_Enie(nombre, true);
+}
+
+Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, std::span<const TRegistro_Mesas* const> mesas)
+{
+    Tabla_Exportada tabla{.Nombre = "mesas",
+                          .Descripcion = "Mesas de votación",
+                          .Columnas = Columnas({"Centro", "Nombre Centro", "Mesa"}),
+                          .Filas = {}};
+    tabla.Filas.reserve(mesas.size());
+    for (const TRegistro_Mesas* m : mesas) {
+        const std::string_view clave = m->Clave;
+        Fila fila;
+        fila.reserve(tabla.Columnas.size());
+        Agregar_Lugar(fila, datos, m->Estado, m->Municipio, m->Parroquia);
+        fila.push_back(Numero(Entero(clave.substr(0, 6))));
+        fila.push_back(Texto(Nombre_Centro(m->Nombre_Centro)));
+        fila.push_back(Numero(Entero(clave.substr(6, 2))));
+        // The grids show a mesa's shares whatever its sum.
+        Agregar_Votos(fila, m->Votos_No, m->Votos_Si, true);
+        tabla.Filas.push_back(std::move(fila));
+    }
+    return tabla;
+}
+
+Tabla_Exportada Tabla_Centros(const Unidad_99& datos)
+{
+    struct Suma
+    {
+        int32_t Mesas = 0;
+        int32_t No = 0;
+        int32_t Si = 0;
+    };
+    const std::span<const TRegistro_Centros> centros = datos.Lista_Centros();
+    std::vector<Suma> sumas(centros.size());
+    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+        const int32_t i = datos.Buscar_Centro(Entero(std::string_view(m.Clave).substr(0, 6)));
+        if (i != -1) {
+            Suma& suma = sumas[static_cast<std::size_t>(i)];
+            ++suma.Mesas;
+            suma.No += m.Votos_No;
+            suma.Si += m.Votos_Si;
+        }
+    }
+
+    Tabla_Exportada tabla{.Nombre = "centros",
+                          .Descripcion = "Centros de votación",
+                          .Columnas = Columnas({"Centro", "Nombre Centro", "Mesas"}),
+                          .Filas = {}};
+    tabla.Filas.reserve(centros.size());
+    for (std::size_t i = 0; i < centros.size(); ++i) {
+        const TRegistro_Centros& c = centros[i];
+        Fila fila;
+        fila.reserve(tabla.Columnas.size());
+        Agregar_Lugar(fila, datos, c.Estado, c.Municipio, c.Parroquia);
+        fila.push_back(Numero(c.Numero));
+        fila.push_back(Texto(Nombre_Centro(c.Nombre)));
+        fila.push_back(Numero(sumas[i].Mesas));
+        Agregar_Votos(fila, sumas[i].No, sumas[i].Si, false);
+        tabla.Filas.push_back(std::move(fila));
+    }
+    return tabla;
+}
+
+Tabla_Exportada Tabla_Geografica(Nivel_Geografico nivel,
+                                 std::span<const TRegistro_Geografica* const> entradas)
+{
+    const int niveles = nivel == Nivel_Geografico::Estados      ? 1
+                        : nivel == Nivel_Geografico::Municipios ? 2
+                                                                : 3;
+    static constexpr const char* nombres[] = {"estados", "municipios", "parroquias"};
+    static constexpr const char* descripciones[] = {"Estados", "Municipios y países",
+                                                    "Parroquias y ciudades"};
+    Tabla_Exportada tabla{.Nombre = nombres[niveles - 1],
+                          .Descripcion = descripciones[niveles - 1],
+                          .Columnas = {},
+                          .Filas = {}};
+    for (int i = 0; i < niveles; ++i) {
+        tabla.Columnas.push_back(Columnas_Lugar[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < niveles; ++i) {
+        tabla.Columnas.push_back(Columnas_Lugar[static_cast<std::size_t>(3 + i)]);
+    }
+    tabla.Columnas.push_back("Centros");
+    tabla.Columnas.push_back("Mesas");
+    tabla.Columnas.insert(tabla.Columnas.end(), Columnas_Votos.begin(), Columnas_Votos.end());
+
+    tabla.Filas.reserve(entradas.size());
+    for (const TRegistro_Geografica* g : entradas) {
+        const uint8_t codigos[] = {g->Estado, g->Municipio, g->Parroquia};
+        const std::string* textos[] = {&g->Nombre_Estado, &g->Nombre_Municipio,
+                                       &g->Nombre_Parroquia};
+        Fila fila;
+        fila.reserve(tabla.Columnas.size());
+        for (int i = 0; i < niveles; ++i) {
+            fila.push_back(Numero(codigos[i]));
+        }
+        for (int i = 0; i < niveles; ++i) {
+            fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(*textos[i]))));
+        }
+        fila.push_back(Numero(g->Centros));
+        fila.push_back(Numero(g->Mesas));
+        Agregar_Votos(fila, g->Votos_No, g->Votos_Si, false);
+        tabla.Filas.push_back(std::move(fila));
+    }
+    return tabla;
+}
+
+std::vector<const TRegistro_Geografica*> Entradas_Con_Datos(const Unidad_99& datos,
+                                                            Nivel_Geografico nivel)
+{
+    std::vector<const TRegistro_Geografica*> entradas;
+    for (const TRegistro_Geografica& g : datos.Lista_Geografica()) {
+        const bool del_nivel = nivel == Nivel_Geografico::Estados ? g.Municipio == 0
+                               : nivel == Nivel_Geografico::Municipios
+                                   ? g.Municipio != 0 && g.Parroquia == 0
+                                   : g.Parroquia != 0;
+        if (g.Con_Datos && del_nivel) {
+            entradas.push_back(&g);
+        }
+    }
+    return entradas;
+}
+
+std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos)
+{
+    std::vector<const TRegistro_Mesas*> mesas;
+    mesas.reserve(datos.Lista_Mesas().size());
+    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+        mesas.push_back(&m);
+    }
+    std::vector<Tabla_Exportada> tablas;
+    tablas.push_back(Tabla_Mesas(datos, mesas));
+    tablas.push_back(Tabla_Centros(datos));
+    for (const Nivel_Geografico nivel :
+         {Nivel_Geografico::Parroquias, Nivel_Geografico::Municipios, Nivel_Geografico::Estados}) {
+        tablas.push_back(Tabla_Geografica(nivel, Entradas_Con_Datos(datos, nivel)));
+    }
+    return tablas;
+}
