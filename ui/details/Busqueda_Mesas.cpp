@@ -140,6 +140,7 @@ void TForma_Detalles::fcShapeBtn1Click()
 void TForma_Detalles::Limpiar_Resultados()
 {
     AdvStringGrid1->ClearRows(2, AdvStringGrid1->RowCount() - 2);
+    Contenido_ = {};
 }
 
 void TForma_Detalles::Buscar_Mesas()
@@ -172,6 +173,12 @@ void TForma_Detalles::Buscar_Mesas()
     if (!hits.empty()) {
         grid.setRowCount(static_cast<int>(hits.size()) + 4);
     }
+    Contenido_.Mesas = hits;
+    Contenido_.Nombre = Nombre_Archivo(
+        QStringLiteral("busqueda %1 %2 %3")
+            .arg(criterio.Si ? QStringLiteral("si") : QStringLiteral("no"), Edit1->text().trimmed(),
+                 criterio.Clase == Clase_Busqueda::Votos ? QStringLiteral("votos")
+                                                         : QStringLiteral("porciento")));
 
     const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
     const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };

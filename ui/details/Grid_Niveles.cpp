@@ -3,6 +3,7 @@
 #include "Unidad_Detalles.h"
 
 #include "Formato_Celdas.h"
+#include "Guardar_Grid.h"
 #include "Mascaras.h"
 #include "Reglas.h"
 #include "TAdvStringGrid.h"
@@ -100,11 +101,13 @@ void Alinear_Derecha(TAdvStringGrid& grid, int fila)
 void TForma_Detalles::Preparar_Grid_Entidades()
 {
     Preparar_Encabezado(*AdvStringGrid1, Encabezado_Entidades);
+    Contenido_ = {};
 }
 
 void TForma_Detalles::Preparar_Grid_Centros()
 {
     Preparar_Encabezado(*AdvStringGrid1, Encabezado_Centros);
+    Contenido_ = {};
 }
 
 void TForma_Detalles::Mostrar_Entidades(std::int32_t Estado, std::int32_t Municipio,
@@ -113,10 +116,21 @@ void TForma_Detalles::Mostrar_Entidades(std::int32_t Estado, std::int32_t Munici
     TAdvStringGrid& grid = *AdvStringGrid1;
     const TAdvStringGrid::Batch lote(grid);
     grid.ClearRows(2, grid.RowCount() - 2);
+    Contenido_ = {};
     const Unidad_99& datos = Datos();
     if (!datos.Geografica_Cargada()) {
         return;
     }
+    Contenido_.Nivel = Estado == 0      ? Nivel_Geografico::Estados
+                       : Municipio == 0 ? Nivel_Geografico::Municipios
+                                        : Nivel_Geografico::Parroquias;
+    Contenido_.Nombre =
+        Estado == 0
+            ? QStringLiteral("estados")
+            : Nombre_Archivo(
+                  QString::fromLatin1(Municipio == 0 ? "estado " : "municipio ") +
+                  QString::fromStdString(Nombre_Lugar(Quitar_Prefijo(datos.Nombre_Geografico(
+                      static_cast<uint8_t>(Estado), static_cast<uint8_t>(Municipio), 0)))));
     const Separadores sep = Separadores::Del_Locale();
     const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
     const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
@@ -136,6 +150,7 @@ void TForma_Detalles::Mostrar_Entidades(std::int32_t Estado, std::int32_t Munici
         if (!Listada_En_Nivel(r, Estado, Municipio, Parroquia)) {
             continue;
         }
+        Contenido_.Entidades.push_back(&r);
         ++n;
         const int g = n + 1;
         grid.setCells(0, g, entero(n));
@@ -166,10 +181,16 @@ void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipi
     TAdvStringGrid& grid = *AdvStringGrid1;
     const TAdvStringGrid::Batch lote(grid);
     grid.ClearRows(2, grid.RowCount() - 2);
+    Contenido_ = {};
     const Unidad_99& datos = Datos();
     if (!datos.Mesas_Cargadas()) {
         return;
     }
+    Contenido_.Nombre =
+        Nombre_Archivo(QStringLiteral("parroquia ") +
+                       QString::fromStdString(Nombre_Lugar(Quitar_Prefijo(datos.Nombre_Geografico(
+                           static_cast<uint8_t>(Estado), static_cast<uint8_t>(Municipio),
+                           static_cast<uint8_t>(Parroquia))))));
     const Separadores sep = Separadores::Del_Locale();
     const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
     const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
@@ -192,6 +213,7 @@ void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipi
         if (!listada(m)) {
             continue;
         }
+        Contenido_.Mesas.push_back(&m);
         ++n;
         const int g = n + 1;
         const std::string_view clave = m.Clave;
@@ -217,4 +239,23 @@ void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipi
         Colores_Ganador(grid, 7, 8, g, p_no, p_si);
         Alinear_Derecha(grid, g);
     }
+}
+
+std::optional<Tabla_Guardable> TForma_Detalles::Tabla_Del_Grid(int primera, int ultima) const
+{
+    const Unidad_99& datos = Datos();
+    if (!Contenido_.Mesas.empty() && datos.Mesas_Cargadas()) {
+        const auto mesas = Tramo(Contenido_.Mesas, primera, ultima);
+        if (!mesas.empty()) {
+            return Tabla_Guardable{Tabla_Mesas(datos, mesas), Contenido_.Nombre};
+        }
+    }
+    if (!Contenido_.Entidades.empty() && datos.Geografica_Cargada()) {
+        const auto entidades = Tramo(Contenido_.Entidades, primera, ultima);
+        if (!entidades.empty()) {
+            return Tabla_Guardable{Tabla_Geografica(Contenido_.Nivel, entidades),
+                                   Contenido_.Nombre};
+        }
+    }
+    return std::nullopt;
 }

@@ -130,6 +130,8 @@ void TForma_Detalles::Crear_Panel_Grid(QWidget* padre)
     AdvStringGrid1->setAccessibleName(QStringLiteral("Titulo"));
     AdvStringGrid1->setColCount(12);
     AdvStringGrid1->setRowCount(30);
+    Instalar_Guardado(*AdvStringGrid1,
+                      [this](int primera, int ultima) { return Tabla_Del_Grid(primera, ultima); });
     AdvStringGrid1->setFixedRows(2);
     AdvStringGrid1->setFixedCols(1);
     AdvStringGrid1->setDefaultRowHeight(17);

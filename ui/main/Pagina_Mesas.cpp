@@ -4,10 +4,12 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Guardar_Grid.h"
 #include "Mascaras.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
+#include "Tablas_Resultados.h"
 #include "Texto_1252.h"
 #include "TfcButtonGroup.h"
 #include "TfcLabel.h"
@@ -110,6 +112,23 @@ void TForm1::Crear_Tab_Principal()
     AdvStringGrid1->setFixedColor(Color_Cara_Boton());
     AdvStringGrid1->setGridLineColor(QColor::fromRgb(Color_Plata));
     AdvStringGrid1->setScrollBars(true);
+    // Rows stand in the list's current order, so row i is Lista_Mesas()[i].
+    Instalar_Guardado(
+        *AdvStringGrid1, [](int primera, int ultima) -> std::optional<Tabla_Guardable> {
+            const Unidad_99& datos = Datos();
+            if (!datos.Mesas_Cargadas()) {
+                return std::nullopt;
+            }
+            std::vector<const TRegistro_Mesas*> mesas;
+            for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+                mesas.push_back(&m);
+            }
+            mesas = Tramo(mesas, primera, ultima);
+            if (mesas.empty()) {
+                return std::nullopt;
+            }
+            return Tabla_Guardable{Tabla_Mesas(datos, mesas), QStringLiteral("mesas")};
+        });
     AdvStringGrid1->setSelectionVisible(false);
     pagina->addWidget(AdvStringGrid1, 1);
 
