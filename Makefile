@@ -4,17 +4,38 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test data clean test-sanitize fuzz test-valgrind
+.PHONY: all deps configure build run test data clean test-sanitize fuzz test-valgrind FORCE
 
 all: build
 
+# The package check and the configure step run again only when something they depend on
+# changed, so an edit-and-test loop is the build and the tests alone. The package check
+# reruns whenever the package database or the list of packages changes; the configure step
+# when its arguments change or the build folder is gone (CMake regenerates by itself when a
+# CMakeLists.txt changes).
+DEPS_STAMP      = $(BUILD)/.paquetes-instalados
+CONFIGURE_ARGS  = -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+CONFIGURE_STAMP = $(BUILD)/.configurado
+
 deps:
 	scripts/install-deps
+	@mkdir -p $(BUILD) && touch $(DEPS_STAMP)
 
-configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+$(DEPS_STAMP): scripts/install-deps $(wildcard /var/lib/dpkg/status)
+	scripts/install-deps
+	@mkdir -p $(BUILD) && touch $@
 
-build: configure
+$(BUILD)/.argumentos-cmake: FORCE
+	@mkdir -p $(BUILD)
+	@echo '$(CONFIGURE_ARGS)' | cmp -s - $@ || echo '$(CONFIGURE_ARGS)' >$@
+
+$(CONFIGURE_STAMP): $(DEPS_STAMP) $(BUILD)/.argumentos-cmake $(if $(wildcard $(BUILD)/build.ninja),,FORCE)
+	cmake $(CONFIGURE_ARGS)
+	@touch $@
+
+configure: $(CONFIGURE_STAMP)
+
+build: $(CONFIGURE_STAMP)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -38,7 +59,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_check
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-test-sanitize: deps
+test-sanitize: $(DEPS_STAMP)
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESULTADOS_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
@@ -50,7 +71,7 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= cargador numeros quitar_prefijo descifrar
 
-fuzz: deps
+fuzz: $(DEPS_STAMP)
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DRESULTADOS_FUZZ=ON -DRESULTADOS_SANITIZE=ON -DRESULTADOS_WERROR=OFF \
 		-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
@@ -68,7 +89,7 @@ fuzz: deps
 HARDENING_BUILD ?= build-hardening
 VALGRIND_DIRS   ?= tests/model tests/data
 
-test-valgrind: deps
+test-valgrind: $(DEPS_STAMP)
 	cmake -S . -B $(HARDENING_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(HARDENING_BUILD) -j $(JOBS)
 	@for d in $(VALGRIND_DIRS); do \
@@ -90,14 +111,14 @@ BENCH_FLAGS        = --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_mi
 
 .PHONY: bench bench-startup
 
-bench: deps
+bench: $(DEPS_STAMP)
 	$(BENCH_CONFIGURE)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_operaciones bench_crecimiento bench_grid
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_operaciones $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/operaciones.md
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_crecimiento $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/crecimiento.md
 	@echo; cat $(BENCH_BUILD)/operaciones.md; echo; cat $(BENCH_BUILD)/crecimiento.md
 
-bench-startup: deps
+bench-startup: $(DEPS_STAMP)
 	$(BENCH_CONFIGURE)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target arranque_real arranque_minimo
 	scripts/bench-startup $(BENCH_BUILD)
