@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build and checks its control fields, that its
 # dependencies cover every shared library the program links and resolve on a clean system,
-# its contents and permissions, and that the packaged program starts.
+# its contents and permissions, that lintian finds nothing to report (overrides aside), and
+# that the packaged program starts without writing anything.
 #   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST
 set -euo pipefail
 build=$1
@@ -78,6 +79,14 @@ awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" || $1 ~ /^-/ && $1 !~ /^-rw[-x]r-[-x]r-[-x]
      END {exit bad}' <<<"$listing" || fail "unexpected permissions"
 grep -qE '^-rwxr-xr-x .* \./usr/bin/resultados$' <<<"$listing" || fail "program not executable"
 file -b "$program" | grep -q ', stripped' || fail "program not stripped: $(file -b "$program")"
+
+# Debian's checks, pedantic ones included: every tag is a fault unless the package's
+# overrides explain it (hardening flags, copyright, changelog and manual page among them)
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$out/lintian.log" 2>&1 || {
+    cat "$out/lintian.log" >&2
+    fail "lintian reports the tags above"
+}
+echo "lintian: no tags"
 
 # the packaged program opens its windows on an X server and keeps running until stopped;
 # in a sanitizer build, strict string checks are off for it: libxkbcommon-x11 hands strndup

@@ -2,13 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks it as a desktop would see it:
 # exactly the expected files, a valid desktop entry and metainfo that agree with each other,
-# screenshots that are the committed pictures, and a program that looks for libraries only
-# where the system keeps them.
-#   check_install.sh BUILD_DIR EXPECTED_FILE_LIST SOURCE_DIR
+# no placeholder address, a manual page that renders cleanly, and a program that looks for
+# libraries only where the system keeps them.
+#   check_install.sh BUILD_DIR EXPECTED_FILE_LIST
 set -euo pipefail
 build=$1
 expected=$2
-source=$3
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -42,17 +41,17 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 grep -q "<launchable type=\"desktop-id\">${desktop##*/}</launchable>" "$metainfo" ||
     fail "the metainfo does not launch ${desktop##*/}"
 
-# each screenshot is published from the source tree (https://host/<path in the tree>) and is
-# the picture of the size it claims
-shots=0
-while read -r width height url; do
-    png="$source/${url#https://*/}"
-    [ -f "$png" ] || fail "screenshot $url: no $png in the source tree"
-    file -b "$png" | grep -q "^PNG image data, $width x $height," ||
-        fail "screenshot $url is $(file -b "$png"), not $width x $height"
-    shots=$((shots + 1))
-done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>.*|\1 \2 \3|p' "$metainfo")
-[ $shots -gt 0 ] || fail "the metainfo shows no screenshot"
+# no placeholder address anywhere in what is installed
+if grep -rlI 'example\.org' .; then
+    fail "placeholder addresses (example.org) in the files above"
+fi
+
+# the manual page is the one of the program and renders without a warning
+page=usr/share/man/man1/resultados.1.gz
+zcat "$page" | grep -q '^\.TH RESULTADOS 1 ' || fail "$page is not the page of resultados(1)"
+report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+    fail "man cannot render $page: $report"
+[ -z "$report" ] || fail "man warns about $page: $report"
 
 # no RPATH/RUNPATH: everything it links comes from the system's library directories
 if readelf -d usr/bin/resultados | grep -qE 'R(UN)?PATH'; then

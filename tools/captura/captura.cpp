@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the viewer's windows as a user would, goes through its pages and saves a PNG of each:
 //   captura [folder] [--docs folder]   (default ./screenshots)
-// With --docs, the pictures the README and the metainfo show are written there too, under their
+// With --docs, the pictures the README shows are written there too, under their
 // published names, in 256 colours to keep them small.
 
 #include "TfcShapeBtn.h"
