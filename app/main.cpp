@@ -4,10 +4,52 @@
 #include "Unidad_Principal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStyleFactory>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <memory>
+#include <string>
+
+namespace {
+
+bool Carpeta_Privada(const std::string& ruta)
+{
+    struct stat datos;
+    if (lstat(ruta.c_str(), &datos) != 0) {
+        return false;
+    }
+    return S_ISDIR(datos.st_mode) && datos.st_uid == geteuid() && (datos.st_mode & 07777) == 0700;
+}
+
+// Without XDG_RUNTIME_DIR, Qt 6.4 looks for a runtime folder while it starts: it creates
+// TMPDIR/runtime-USER and warns, at every start. When the user has such a folder already (the
+// login manager's /run/user/UID, or the one Qt made before), naming it avoids both.
+void Nombrar_Carpeta_Ejecucion()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    const uid_t usuario = geteuid();
+    std::string carpeta = "/run/user/" + std::to_string(usuario);
+    if (!Carpeta_Privada(carpeta)) {
+        const passwd* cuenta = getpwuid(usuario);
+        if (cuenta == nullptr) {
+            return;
+        }
+        carpeta = QDir::tempPath().toStdString() + "/runtime-" + cuenta->pw_name;
+        if (!Carpeta_Privada(carpeta)) {
+            return;
+        }
+    }
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(carpeta));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +58,7 @@ int main(int argc, char* argv[])
             std::span<char* const>(argv, static_cast<std::size_t>(argc)), std::cout, std::cerr)) {
         return *salida;
     }
+    Nombrar_Carpeta_Ejecucion();
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the installed resultados.desktop (icon, name).
     QGuiApplication::setDesktopFileName(QStringLiteral("resultados"));

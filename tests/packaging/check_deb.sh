@@ -88,15 +88,33 @@ lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$out/lintia
 }
 echo "lintian: no tags"
 
-# the packaged program opens its windows on an X server and keeps running until stopped;
-# in a sanitizer build, strict string checks are off for it: libxkbcommon-x11 hands strndup
-# length-bounded atom names, which those checks take for overreads
+# the packaged program opens its windows on an X server and keeps running until stopped, and
+# writes nothing, in its home or elsewhere. Outside a login session (no XDG_RUNTIME_DIR) Qt
+# makes a runtime folder in TMPDIR on the first start unless the system has one for the user;
+# a second start finds that folder and says nothing about it.
+# In a sanitizer build, strict string checks are off for it: libxkbcommon-x11 hands strndup
+# length-bounded atom names, which those checks take for overreads.
 asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:strict_string_checks=0}
-status=0
-xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan_options" \
-    timeout 5 "$program" >"$out/run.log" 2>&1 || status=$?
-[ $status -eq 124 ] || {
-    cat "$out/run.log" >&2
-    fail "the packaged program ended with status $status instead of running"
+mkdir "$out/home" "$out/tmp"
+start() {
+    local status=0
+    xvfb-run -a -s "-screen 0 1024x768x24" env -u XDG_RUNTIME_DIR HOME="$out/home" \
+        TMPDIR="$out/tmp" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan_options" \
+        timeout 5 "$program" >"$out/run$1.log" 2>&1 || status=$?
+    [ $status -eq 124 ] || {
+        cat "$out/run$1.log" >&2
+        fail "the packaged program ended with status $status instead of running"
+    }
 }
+start 1
+start 2
+written=$(cd "$out" && find home tmp -mindepth 1 | LC_ALL=C sort)
+case $written in
+"" | "tmp/runtime-$(id -un)") ;;
+*) fail "the program wrote: $(echo $written)" ;;
+esac
+if grep -q XDG_RUNTIME_DIR "$out/run2.log"; then
+    cat "$out/run2.log" >&2
+    fail "a second start still warns about XDG_RUNTIME_DIR"
+fi
 echo "package OK: ${deb##*/}"
