@@ -124,7 +124,11 @@ void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Ex
         }
         Escribir_Hoja(hoja, tabla, cabecera, entero, decimal);
     }
-    comentarios = asunto + ". " + Procedencia_Datos() + ".";
+    comentarios = asunto + ".";
+    // The tables of one workbook come from the same data.
+    if (!tablas.empty() && !tablas.front().Origen.empty()) {
+        comentarios += " " + tablas.front().Origen + ".";
+    }
     std::string autor = "Resultados Velmora";
     std::string claves = "referendo, 15/8/2004, resultados, mesas";
     lxw_doc_properties propiedades{};

@@ -65,7 +65,9 @@ void Exportar(const Opciones& opciones, std::ostream& salida)
     Unidad_99 datos;
     Progreso_Nulo progreso;
     datos.Cargar_Tablas(progreso);
-    const std::vector<Tabla_Exportada> tablas = Tablas_Resultados(datos);
+    Lista_Procedencia procedencia;
+    procedencia.Cargar(datos);
+    const std::vector<Tabla_Exportada> tablas = Tablas_Resultados(datos, procedencia);
 
     if (opciones.Formato == "xlsx") {
         const std::filesystem::path destino = carpeta / "resultados.xlsx";

@@ -46,13 +46,11 @@ std::string Nombre_Programa()
     return nombre;
 }
 
-std::string Procedencia_Datos()
-{
-    return "Datos: geografía del registro electoral; cifras por mesa sintéticas que reproducen "
-           "los totales nacionales publicados, no los resultados oficiales por mesa";
-}
-
 std::string Procedencia(const Tabla_Exportada& tabla)
 {
-    return Nombre_Programa() + ". " + tabla.Descripcion + ". " + Procedencia_Datos() + ".";
+    std::string texto = Nombre_Programa() + ". " + tabla.Descripcion + ".";
+    if (!tabla.Origen.empty()) {
+        texto += " " + tabla.Origen + ".";
+    }
+    return texto;
 }

@@ -30,17 +30,18 @@ struct Celda_Exportada
 };
 
 // A table as it goes into a file: a name for the file or sheet ("mesas"), a description of
-// what it holds for the provenance line, the column captions and the rows.
+// what it holds and where its figures come from for the provenance line, the column captions
+// and the rows.
 struct Tabla_Exportada
 {
     std::string Nombre;
     std::string Descripcion;
+    std::string Origen;
     std::vector<std::string> Columnas;
     std::vector<std::vector<Celda_Exportada>> Filas;
 };
 
-// "Resultados Velmora 15/8/2004 <version>": what made the file, with its data's provenance and
-// the table's description; the first line of a CSV and the comments of a workbook.
+// "Resultados Velmora 15/8/2004 <version>. <description>. <origin>.": what made the file, what
+// it holds and where its figures come from; the first line of a CSV.
 std::string Procedencia(const Tabla_Exportada& tabla);
-std::string Procedencia_Datos();
 std::string Nombre_Programa();

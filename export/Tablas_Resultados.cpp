@@ -75,16 +75,63 @@ void Agregar_Votos(Fila& fila, int32_t no, int32_t si, bool porcentajes_sin_voto
     }
 }
 
+// Whether a centre's totals are the published ones; empty while the list is not loaded.
+Celda_Exportada Cifras_Del_Centro(const Lista_Procedencia& procedencia, int32_t numero)
+{
+    if (!procedencia.Cargada()) {
+        return {};
+    }
+    return Texto(procedencia.Buscar(numero) != nullptr ? "publicadas" : "reconstruidas");
+}
+
+std::string Forma(Forma_Votacion forma)
+{
+    switch (forma) {
+    case Forma_Votacion::Electronica:
+        return "electrónica";
+    case Forma_Votacion::Manual:
+        return "manual";
+    case Forma_Votacion::No_Transmitida:
+        return "electrónica, no transmitida";
+    case Forma_Votacion::Desconocida:
+        break;
+    }
+    return "desconocida";
+}
+
+// The figures published beside a centre's totals: registered voters, null votes, turnout
+// (valid and null votes over the registered) and how it voted; all empty for a reconstructed
+// centre.
+void Agregar_Publicadas(Fila& fila, const TRegistro_Procedencia* publicado)
+{
+    if (publicado == nullptr) {
+        fila.resize(fila.size() + 4);
+        return;
+    }
+    fila.push_back(Numero(publicado->Registrados));
+    fila.push_back(Numero(publicado->Nulos));
+    if (publicado->Registrados > 0) {
+        fila.push_back(Celda_Exportada::De_Porcentaje(
+            100.0 * (static_cast<double>(publicado->Validos) + publicado->Nulos) /
+            publicado->Registrados));
+    } else {
+        fila.emplace_back();
+    }
+    fila.push_back(Texto(Forma(publicado->Forma)));
+}
+
 const std::vector<std::string> Columnas_Lugar = {
     "Código Estado", "Código Municipio", "Código Parroquia", "Estado", "Municipio", "Parroquia"};
 const std::vector<std::string> Columnas_Votos = {"Votos No", "Votos Si", "Votos Total", "% No",
                                                  "% Si"};
 
-std::vector<std::string> Columnas(std::initializer_list<std::string> medio)
+std::vector<std::string> Columnas(std::initializer_list<std::string> medio,
+                                  std::initializer_list<std::string> fin)
 {
     std::vector<std::string> columnas = Columnas_Lugar;
     columnas.insert(columnas.end(), medio);
     columnas.insert(columnas.end(), Columnas_Votos.begin(), Columnas_Votos.end());
+    columnas.insert(columnas.end(), fin);
     return columnas;
 }
 
@@ -100,11 +147,35 @@ std::string Nombre_Centro(std::string_view nombre)
     return Nombre_Con_Enie(nombre, true);
 }
 
-Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, std::span<const TRegistro_Mesas* const> mesas)
+std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& procedencia)
+{
+    std::string texto = "Datos: geografía del registro electoral; ";
+    const Cobertura_Publicada c = Calcular_Cobertura(datos, procedencia);
+    if (!procedencia.Cargada()) {
+        return texto + "votos sin indicación de qué cifras son publicadas";
+    }
+    if (c.centros_publicados == 0 || c.votos == 0) {
+        return texto + "ningún total de centro es publicado: todas las cifras son reconstruidas, "
+                       "no resultados oficiales";
+    }
+    // Tenths of a percent, rounded half up, with the decimal comma of the prose.
+    const int64_t decimas = (c.votos_publicados * 2000 / c.votos + 1) / 2;
+    return texto + "los totales de " + std::to_string(c.centros_publicados) + " de los " +
+           std::to_string(c.centros) + " centros con resultados (" + std::to_string(decimas / 10) +
+           "," + std::to_string(decimas % 10) +
+           " % de los votos válidos) son los publicados por la autoridad electoral; los de los "
+           "demás centros y el reparto de cada centro entre sus mesas son reconstruidos, no "
+           "resultados oficiales";
+}
+
+Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& procedencia,
+                            std::span<const TRegistro_Mesas* const> mesas)
 {
     Tabla_Exportada tabla{.Nombre = "mesas",
                           .Descripcion = "Mesas de votación",
-                          .Columnas = Columnas({"Centro", "Nombre Centro", "Mesa"}),
+                          .Origen = Origen_Datos(datos, procedencia),
+                          .Columnas =
+                              Columnas({"Centro", "Nombre Centro", "Mesa"}, {"Cifras del centro"}),
                           .Filas = {}};
     tabla.Filas.reserve(mesas.size());
     for (const TRegistro_Mesas* m : mesas) {
@@ -112,17 +183,19 @@ Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, std::span<const TRegistro_Me
         Fila fila;
         fila.reserve(tabla.Columnas.size());
         Agregar_Lugar(fila, datos, m->Estado, m->Municipio, m->Parroquia);
-        fila.push_back(Numero(Entero(clave.substr(0, 6))));
+        const int32_t centro = Entero(clave.substr(0, 6));
+        fila.push_back(Numero(centro));
         fila.push_back(Texto(Nombre_Centro(m->Nombre_Centro)));
         fila.push_back(Numero(Entero(clave.substr(6, 2))));
         // The grids show a mesa's shares whatever its sum.
         Agregar_Votos(fila, m->Votos_No, m->Votos_Si, true);
+        fila.push_back(Cifras_Del_Centro(procedencia, centro));
         tabla.Filas.push_back(std::move(fila));
     }
     return tabla;
 }
 
-Tabla_Exportada Tabla_Centros(const Unidad_99& datos)
+Tabla_Exportada Tabla_Centros(const Unidad_99& datos, const Lista_Procedencia& procedencia)
 {
     struct Suma
     {
@@ -142,10 +215,14 @@ Tabla_Exportada Tabla_Centros(const Unidad_99& datos)
         }
     }
 
-    Tabla_Exportada tabla{.Nombre = "centros",
-                          .Descripcion = "Centros de votación",
-                          .Columnas = Columnas({"Centro", "Nombre Centro", "Mesas"}),
-                          .Filas = {}};
+    Tabla_Exportada tabla{
+        .Nombre = "centros",
+        .Descripcion = "Centros de votación",
+        .Origen = Origen_Datos(datos, procedencia),
+        .Columnas = Columnas({"Centro", "Nombre Centro", "Mesas"},
+                             {"Cifras del centro", "Electores publicados", "Votos nulos publicados",
+                              "% Participación", "Forma de votación"}),
+        .Filas = {}};
     tabla.Filas.reserve(centros.size());
     for (std::size_t i = 0; i < centros.size(); ++i) {
         const TRegistro_Centros& c = centros[i];
@@ -156,12 +233,17 @@ Tabla_Exportada Tabla_Centros(const Unidad_99& datos)
         fila.push_back(Texto(Nombre_Centro(c.Nombre)));
         fila.push_back(Numero(sumas[i].Mesas));
         Agregar_Votos(fila, sumas[i].No, sumas[i].Si, false);
+        // A centre without results has no figures to come from anywhere.
+        fila.push_back(sumas[i].Mesas > 0 ? Cifras_Del_Centro(procedencia, c.Numero)
+                                          : Celda_Exportada{});
+        Agregar_Publicadas(fila, procedencia.Buscar(c.Numero));
         tabla.Filas.push_back(std::move(fila));
     }
     return tabla;
 }
 
-Tabla_Exportada Tabla_Geografica(Nivel_Geografico nivel,
+Tabla_Exportada Tabla_Geografica(const Unidad_99& datos, const Lista_Procedencia& procedencia,
+                                 Nivel_Geografico nivel,
                                  std::span<const TRegistro_Geografica* const> entradas)
 {
     const int niveles = nivel == Nivel_Geografico::Estados      ? 1
@@ -172,6 +254,7 @@ Tabla_Exportada Tabla_Geografica(Nivel_Geografico nivel,
                                                     "Parroquias y ciudades"};
     Tabla_Exportada tabla{.Nombre = nombres[niveles - 1],
                           .Descripcion = descripciones[niveles - 1],
+                          .Origen = Origen_Datos(datos, procedencia),
                           .Columnas = {},
                           .Filas = {}};
     for (int i = 0; i < niveles; ++i) {
@@ -221,7 +304,8 @@ std::vector<const TRegistro_Geografica*> Entradas_Con_Datos(const Unidad_99& dat
     return entradas;
 }
 
-std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos)
+std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos,
+                                               const Lista_Procedencia& procedencia)
 {
     std::vector<const TRegistro_Mesas*> mesas;
     mesas.reserve(datos.Lista_Mesas().size());
@@ -229,11 +313,22 @@ std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos)
         mesas.push_back(&m);
     }
     std::vector<Tabla_Exportada> tablas;
-    tablas.push_back(Tabla_Mesas(datos, mesas));
-    tablas.push_back(Tabla_Centros(datos));
+    tablas.push_back(Tabla_Mesas(datos, procedencia, mesas));
+    tablas.push_back(Tabla_Centros(datos, procedencia));
     for (const Nivel_Geografico nivel :
          {Nivel_Geografico::Parroquias, Nivel_Geografico::Municipios, Nivel_Geografico::Estados}) {
-        tablas.push_back(Tabla_Geografica(nivel, Entradas_Con_Datos(datos, nivel)));
+        tablas.push_back(
+            Tabla_Geografica(datos, procedencia, nivel, Entradas_Con_Datos(datos, nivel)));
     }
     return tablas;
+}
+
+const Lista_Procedencia& Procedencia_Cargada(const Unidad_99& datos)
+{
+    Lista_Procedencia& lista = Procedencia();
+    // Its valid votes are summed from the mesas, so it waits for them.
+    if (!lista.Cargada() && datos.Mesas_Cargadas()) {
+        lista.Cargar(datos);
+    }
+    return lista;
 }

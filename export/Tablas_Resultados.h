@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Procedencia.h"
 #include "Tabla_Exportada.h"
 #include "Unidad_99.h"
 
@@ -22,17 +23,25 @@ enum class Nivel_Geografico
     Parroquias,
 };
 
+// Where the figures come from, for the provenance line: how many centres carry the published
+// totals and how much of the vote they hold, and that the rest is reconstructed.
+std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& procedencia);
+
 // The given mesas, in the given order: codes and names of the place, centre number and name
-// on every row, mesa number, votes and percentages.
-Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, std::span<const TRegistro_Mesas* const> mesas);
+// on every row, mesa number, votes and percentages, and whether its centre's figures are
+// published or reconstructed.
+Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& procedencia,
+                            std::span<const TRegistro_Mesas* const> mesas);
 
 // Every centre of Lista_Centros with its mesas and votes summed; a centre without results has
-// 0 mesas and no percentages.
-Tabla_Exportada Tabla_Centros(const Unidad_99& datos);
+// 0 mesas and no percentages. A published centre also carries its published registered voters,
+// null votes, turnout and form of voting; a reconstructed one leaves them empty.
+Tabla_Exportada Tabla_Centros(const Unidad_99& datos, const Lista_Procedencia& procedencia);
 
 // The given geography entries of one level: codes, names, centres, mesas, votes and
 // percentages (none when no vote was counted).
-Tabla_Exportada Tabla_Geografica(Nivel_Geografico nivel,
+Tabla_Exportada Tabla_Geografica(const Unidad_99& datos, const Lista_Procedencia& procedencia,
+                                 Nivel_Geografico nivel,
                                  std::span<const TRegistro_Geografica* const> entradas);
 
 // The entries of that level with results, in Clave order: state 99 with its countries and
@@ -42,4 +51,9 @@ std::vector<const TRegistro_Geografica*> Entradas_Con_Datos(const Unidad_99& dat
 
 // The whole result set: mesas (in the list's current order), centros, parroquias, municipios,
 // estados.
-std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos);
+std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos,
+                                               const Lista_Procedencia& procedencia);
+
+// The program-wide provenance list, loaded from datos the first time it is asked for while the
+// mesas are loaded; the windows' saves go through here.
+const Lista_Procedencia& Procedencia_Cargada(const Unidad_99& datos);

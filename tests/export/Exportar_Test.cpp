@@ -33,6 +33,16 @@ const Unidad_99& Embebidas()
     return datos;
 }
 
+const Lista_Procedencia& Procedencia_Embebida()
+{
+    static const Lista_Procedencia lista = [] {
+        Lista_Procedencia l;
+        l.Cargar(Embebidas());
+        return l;
+    }();
+    return lista;
+}
+
 // A table read back from its CSV: the provenance line, then records by column caption.
 struct Leida
 {
@@ -133,7 +143,7 @@ private:
 TEST(Exportar_Tablas_Embebidas, Cada_Mesa_Leida_Iguala_La_Lista)
 {
     const Unidad_99& datos = Embebidas();
-    const auto tablas = Tablas_Resultados(datos);
+    const auto tablas = Tablas_Resultados(datos, Procedencia_Embebida());
     const Leida mesas = Leer(Tabla(tablas, "mesas"));
     const auto lista = datos.Lista_Mesas();
     ASSERT_EQ(mesas.Filas.size(), lista.size());
@@ -164,7 +174,7 @@ TEST(Exportar_Tablas_Embebidas, Cada_Nivel_Iguala_Los_Totales_Del_Cargador)
 {
     const Unidad_99& datos = Embebidas();
     const TEstadisticas& e = datos.Estadisticas();
-    const auto tablas = Tablas_Resultados(datos);
+    const auto tablas = Tablas_Resultados(datos, Procedencia_Embebida());
 
     const Leida centros = Leer(Tabla(tablas, "centros"));
     ASSERT_EQ(centros.Filas.size(), datos.Lista_Centros().size());
@@ -217,6 +227,112 @@ TEST(Exportar_Tablas_Embebidas, Cada_Nivel_Iguala_Los_Totales_Del_Cargador)
     EXPECT_GT(paises, 0);
 }
 
+TEST(Exportar_Tablas_Embebidas, Marca_Exactamente_Los_Centros_Publicados)
+{
+    const Unidad_99& datos = Embebidas();
+    const Lista_Procedencia& procedencia = Procedencia_Embebida();
+    const auto tablas = Tablas_Resultados(datos, procedencia);
+
+    const Leida centros = Leer(Tabla(tablas, "centros"));
+    ASSERT_EQ(centros.Filas.size(), datos.Lista_Centros().size());
+    std::size_t publicados = 0;
+    for (std::size_t i = 0; i < centros.Filas.size(); ++i) {
+        const auto& fila = centros.Filas[i];
+        const auto numero = static_cast<int32_t>(centros.Entero(i, "Centro"));
+        const std::string donde = "centre " + std::to_string(numero);
+        const TRegistro_Procedencia* r = procedencia.Buscar(numero);
+        if (r == nullptr) {
+            EXPECT_EQ(fila.at("Cifras del centro"),
+                      centros.Entero(i, "Mesas") > 0 ? "reconstruidas" : "")
+                << donde;
+            for (const char* columna : {"Electores publicados", "Votos nulos publicados",
+                                        "% Participación", "Forma de votación"}) {
+                EXPECT_EQ(fila.at(columna), "") << donde << ", " << columna;
+            }
+            continue;
+        }
+        ++publicados;
+        EXPECT_EQ(fila.at("Cifras del centro"), "publicadas") << donde;
+        EXPECT_EQ(centros.Entero(i, "Electores publicados"), r->Registrados) << donde;
+        EXPECT_EQ(centros.Entero(i, "Votos nulos publicados"), r->Nulos) << donde;
+        EXPECT_EQ(centros.Entero(i, "Votos Total"), r->Validos) << donde;
+        if (r->Registrados > 0) {
+            Esperar_Porcentaje(fila.at("% Participación"),
+                               100.0 * (r->Validos + r->Nulos) / r->Registrados, donde);
+        } else {
+            EXPECT_EQ(fila.at("% Participación"), "") << donde;
+        }
+        EXPECT_NE(fila.at("Forma de votación"), "") << donde;
+    }
+    EXPECT_EQ(publicados, procedencia.Registros().size());
+
+    const Leida mesas = Leer(Tabla(tablas, "mesas"));
+    std::size_t mesas_publicadas = 0;
+    for (std::size_t i = 0; i < mesas.Filas.size(); ++i) {
+        const bool publicada =
+            procedencia.Buscar(static_cast<int32_t>(mesas.Entero(i, "Centro"))) != nullptr;
+        mesas_publicadas += publicada;
+        EXPECT_EQ(mesas.Filas[i].at("Cifras del centro"),
+                  publicada ? "publicadas" : "reconstruidas")
+            << "mesa row " << i;
+    }
+    EXPECT_GT(mesas_publicadas, 0u);
+    EXPECT_LT(mesas_publicadas, mesas.Filas.size());
+
+    // Every file says how much is published and that the rest is not.
+    for (const Tabla_Exportada& tabla : tablas) {
+        const std::string linea = Leer(tabla).Procedencia;
+        EXPECT_NE(linea.find("los totales de 6265 de los 8322 centros con resultados (91,6 % de "
+                             "los votos válidos) son los publicados"),
+                  std::string::npos)
+            << linea;
+        EXPECT_NE(linea.find("reconstruidos"), std::string::npos) << linea;
+        EXPECT_EQ(linea.find("sintétic"), std::string::npos) << linea;
+    }
+}
+
+TEST(Exportar_Procedencia, Cada_Forma_De_Centro_Con_Sus_Cifras_Publicadas)
+{
+    const Tablas_Prueba tablas_prueba{
+        .Geografica = {R"(3\EDO. APURE\0\\0\\)", R"(3\EDO. APURE\1\MP. ACHAGUAS\0\\)",
+                       R"(3\EDO. APURE\1\MP. ACHAGUAS\1\PQ. ACHAGUAS\)"},
+        .Centros = {R"(30\3\1\1\ESC. A\)", R"(31\3\1\1\ESC. B\)", R"(32\3\1\1\ESC. C\)",
+                    R"(33\3\1\1\ESC. D\)", R"(34\3\1\1\ESC. E\)"},
+        .Mesas = {R"(30\646\599\1\2\)", R"(31\10\20\)", R"(32\5\5\)", R"(33\7\3\)"},
+    };
+    Unidad_99 datos;
+    tablas_prueba.Cargar(datos);
+    const std::vector<std::string> filas = {R"(30\2395\57\1\)", R"(32\0\0\3\)", R"(33\40\2\0\)"};
+    Lista_Procedencia procedencia;
+    procedencia.Cargar(Vistas(filas), datos);
+
+    // Centre|Mesas|Cifras|Electores|Nulos|Participación|Forma; 34 has no results.
+    const std::vector<std::string> esperadas = {
+        "30|2|publicadas|2395|57|54.49|electrónica",
+        "31|1|reconstruidas||||",
+        "32|1|publicadas|0|0||electrónica, no transmitida",
+        "33|1|publicadas|40|2|30.00|desconocida",
+        "34|0|||||",
+    };
+    std::vector<std::string> leidas;
+    for (const auto& f : Leer(Tabla_Centros(datos, procedencia)).Filas) {
+        leidas.push_back(f.at("Centro") + "|" + f.at("Mesas") + "|" + f.at("Cifras del centro") +
+                         "|" + f.at("Electores publicados") + "|" + f.at("Votos nulos publicados") +
+                         "|" + f.at("% Participación") + "|" + f.at("Forma de votación"));
+    }
+    EXPECT_EQ(leidas, esperadas);
+
+    const Leida centros = Leer(Tabla_Centros(datos, procedencia));
+    EXPECT_NE(centros.Procedencia.find("los totales de 3 de los 4 centros con resultados (97,7 % "),
+              std::string::npos)
+        << centros.Procedencia;
+
+    // Before the list is loaded no centre is called either.
+    for (const auto& f : Leer(Tabla_Centros(datos, Lista_Procedencia{})).Filas) {
+        EXPECT_EQ(f.at("Cifras del centro"), "") << f.at("Centro");
+    }
+}
+
 // Names with the separators, quotes and stand-in letters the text fields allow.
 Tablas_Prueba Tablas_Con_Nombres_Dificiles()
 {
@@ -233,7 +349,7 @@ TEST(Exportar_Nombres, Comillas_Separadores_Y_Enie_Vuelven_Intactos)
 {
     Unidad_99 datos;
     Tablas_Con_Nombres_Dificiles().Cargar(datos);
-    const auto tablas = Tablas_Resultados(datos);
+    const auto tablas = Tablas_Resultados(datos, Lista_Procedencia{});
 
     struct Caso
     {
@@ -292,7 +408,7 @@ TEST(Exportar_Archivos, Carpeta_Que_No_Admite_Archivos_Nombra_Ruta_Y_Razon)
     std::ofstream(archivo) << "x";
     Unidad_99 datos;
     Tablas_Con_Nombres_Dificiles().Cargar(datos);
-    const auto tablas = Tablas_Resultados(datos);
+    const auto tablas = Tablas_Resultados(datos, Lista_Procedencia{});
 
     struct Caso
     {
@@ -350,7 +466,7 @@ private:
 TEST(Exportar_Archivos, Escritura_Fallida_Deja_El_Archivo_Anterior_Y_Nada_Mas)
 {
     Carpeta_Temporal carpeta;
-    const auto tablas = Tablas_Resultados(Embebidas());
+    const auto tablas = Tablas_Resultados(Embebidas(), Procedencia_Embebida());
     for (const bool libro : {false, true}) {
         SCOPED_TRACE(libro ? "xlsx" : "csv");
         const fs::path destino = carpeta.Ruta() / (libro ? "todo.xlsx" : "mesas.csv");
@@ -463,7 +579,7 @@ TEST(Exportar_Linea_Comandos, Escribe_Las_Cinco_Tablas_Y_Nada_Mas)
     EXPECT_EQ(csv.Estado, 0) << csv.Errores;
     EXPECT_EQ(Archivos(nueva), (std::set<std::string>{"centros.csv", "estados.csv", "mesas.csv",
                                                       "municipios.csv", "parroquias.csv"}));
-    const auto tablas = Tablas_Resultados(Embebidas());
+    const auto tablas = Tablas_Resultados(Embebidas(), Procedencia_Embebida());
     EXPECT_EQ(Leer_Archivo(nueva / "estados.csv"), Texto_Csv(Tabla(tablas, "estados")));
 
     const Corrida local = Correr({"--exportar", nueva.string(), "--coma-decimal"});

@@ -36,7 +36,7 @@ with tempfile.TemporaryDirectory() as carpeta:
     libro = openpyxl.load_workbook(os.path.join(carpeta, "resultados.xlsx"))
     esperar(libro.sheetnames == HOJAS, f"sheets {libro.sheetnames}")
     esperar(libro.properties.title.startswith("Resultados Velmora 15/8/2004"), f"title {libro.properties.title!r}")
-    esperar("sintéticas" in (libro.properties.description or ""), f"comments {libro.properties.description!r}")
+    esperar("son los publicados por la autoridad electoral" in (libro.properties.description or ""), f"comments {libro.properties.description!r}")
     for hoja in HOJAS:
         with open(os.path.join(csvs, hoja + ".csv"), newline="", encoding="utf-8") as f:
             registros = list(csv.reader(f))[1:]  # after the provenance line

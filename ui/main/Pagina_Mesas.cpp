@@ -127,7 +127,8 @@ void TForm1::Crear_Tab_Principal()
             if (mesas.empty()) {
                 return std::nullopt;
             }
-            return Tabla_Guardable{Tabla_Mesas(datos, mesas), QStringLiteral("mesas")};
+            return Tabla_Guardable{Tabla_Mesas(datos, Procedencia_Cargada(datos), mesas),
+                                   QStringLiteral("mesas")};
         });
     AdvStringGrid1->setSelectionVisible(false);
     pagina->addWidget(AdvStringGrid1, 1);

@@ -47,8 +47,11 @@ void TestGuardarGrid::init()
     pedidos_.clear();
     Instalar_Guardado(*grid_, [this](int primera, int ultima) -> std::optional<Tabla_Guardable> {
         pedidos_.emplace_back(primera, ultima);
-        Tabla_Exportada tabla{
-            .Nombre = "filas", .Descripcion = "Filas", .Columnas = {"N"}, .Filas = {}};
+        Tabla_Exportada tabla{.Nombre = "filas",
+                              .Descripcion = "Filas",
+                              .Origen = {},
+                              .Columnas = {"N"},
+                              .Filas = {}};
         for (int i = std::max(primera, 0); i <= std::min(ultima, 5); ++i) {
             tabla.Filas.push_back({Celda_Exportada::De_Entero(i)});
         }
