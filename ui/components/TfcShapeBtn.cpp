@@ -109,11 +109,28 @@ void TfcShapeBtn::keyPressEvent(QKeyEvent* event)
 void TfcShapeBtn::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
+    underPointer_ = true;
     emit mouseEntered();
 }
 
 void TfcShapeBtn::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
+    Salir();
+}
+
+// A window that hides or closes under the pointer sends its buttons no leave: the next showing
+// would find the button still lit with the pointer elsewhere.
+void TfcShapeBtn::hideEvent(QHideEvent* event)
+{
+    QAbstractButton::hideEvent(event);
+    if (underPointer_) {
+        Salir();
+    }
+}
+
+void TfcShapeBtn::Salir()
+{
+    underPointer_ = false;
     emit mouseLeft();
 }

@@ -11,8 +11,9 @@
 // Rectangular button with a flat face in its own colour, an optional picture
 // beside a centred caption, and a hand cursor. Clicks come as clicked();
 // the pointer entering and leaving come as mouseEntered() and mouseLeft(),
-// which the windows use for their hover colours. Space, Enter and Return
-// press it from the keyboard.
+// which the windows use for their hover colours; a button hidden under the
+// pointer (itself, its page or its window) counts as left. Space, Enter and
+// Return press it from the keyboard.
 class TfcShapeBtn final : public QAbstractButton
 {
     Q_OBJECT
@@ -40,11 +41,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void Salir();
+
     QColor color_;
     QIcon picture_;
     int pictureSize_ = 16;
+    bool underPointer_ = false;
 };
 
 // A shape button at the button face, named for lookup, whose hover goes to its window's shared

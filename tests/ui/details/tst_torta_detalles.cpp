@@ -287,6 +287,36 @@ private slots:
             }
         }));
     }
+
+    // The real pointer over a button as the window closes or the button is hidden: no leave
+    // comes, and yet the button is back at the face, also at the next opening with the pointer
+    // elsewhere.
+    void boton_apagado_al_ocultarse()
+    {
+        Programa_Prueba programa(Tablas_Bordes_Torta());
+        QVERIFY(programa.Abrir());
+        const QColor cara = QApplication::palette().color(QPalette::Button);
+        const QColor luz(0x38, 0xB0, 0xDE);
+        QVERIFY(programa.Con_Detalles(2, [&](TForma_Detalles& ventana) {
+            auto* buscar = Control<TfcShapeBtn>(ventana, "fcShapeBtn1");
+            QTest::mouseMove(buscar);
+            QTRY_COMPARE(buscar->Color(), luz);
+            Control(ventana, "Tab_Busqueda")->hide();
+            QCOMPARE(buscar->Color(), cara);
+            Control(ventana, "Tab_Busqueda")->show();
+            // Con_Detalles closes with a click on "Cerrar", the pointer resting on it.
+            QTest::mouseMove(Control(ventana, "Boton_Cerrar"));
+            QTRY_COMPARE(Control<TfcShapeBtn>(ventana, "Boton_Cerrar")->Color(), luz);
+        }));
+        auto* cerrar = Control<TfcShapeBtn>(programa.Detalles(), "Boton_Cerrar");
+        QCOMPARE(cerrar->Color(), cara);
+        QTest::mouseMove(&programa.Form(), QPoint(5, 5));
+        QVERIFY(programa.Con_Detalles(1, [&](TForma_Detalles& ventana) {
+            for (const char* nombre : {"Boton_Ocultar", "Boton_Cerrar", "fcShapeBtn1"}) {
+                QCOMPARE(Control<TfcShapeBtn>(ventana, nombre)->Color(), cara);
+            }
+        }));
+    }
 };
 
 QTEST_MAIN(Prueba_Torta_Detalles)
