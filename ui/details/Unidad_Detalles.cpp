@@ -111,6 +111,8 @@ void TForma_Detalles::Crear_Panel_Grid(QWidget* padre)
     Titulo_001->setFont(Fuente_Pixeles(16, true));
     Titulo_001->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Titulo_001->setTextStyle(TfcLabel::TextStyle::Raised);
+    // A long typed search text must not widen the window: the title is cut to its label.
+    Titulo_001->setElideMode(Qt::ElideRight);
     Caja_Sin_Margen<QVBoxLayout>(fcPanel2)->addWidget(Titulo_001);
     columna->addWidget(fcPanel2);
 

@@ -9,6 +9,7 @@
 #include "TRadioGroup.h"
 #include "TVrPieGraph.h"
 #include "Texto_1252.h"
+#include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 
 #include <QApplication>
@@ -321,6 +322,39 @@ private slots:
             return filas;
         };
         QCOMPARE(sin_numero(despues), sin_numero(antes));
+    }
+
+    // A long text the search accepts (leading zeros) keeps the window at its size, at this
+    // opening and the next: the title is cut to its label, and a short one shows whole again.
+    void titulo_largo()
+    {
+        const QString largo = QString(60, QLatin1Char('0')) + QStringLiteral("100");
+        Programa_Prueba programa;
+        QVERIFY(programa.Abrir());
+        const auto tamanos = [](TForma_Detalles& ventana) {
+            QTest::qWait(10); // the layout asks for a new size by a posted event
+            return QList<QSize>{ventana.size(), ventana.minimumSize()};
+        };
+        for (int apertura = 0; apertura < 2; ++apertura) {
+            QVERIFY(programa.Con_Detalles(2, [&](TForma_Detalles& ventana) {
+                auto* titulo = Control<TfcLabel>(ventana, "Titulo_001");
+                Buscar(ventana, QStringLiteral("100"), Votos, Si);
+                const QList<QSize> corto = tamanos(ventana);
+                const QString aciertos = Aciertos(ventana);
+                QCOMPARE(corto.front(), QSize(783, 540));
+                Buscar(ventana, largo, Votos, Si);
+                QCOMPARE(Aciertos(ventana), aciertos);
+                QCOMPARE(tamanos(ventana), corto);
+                QCOMPARE(titulo->text(),
+                         QStringLiteral("Mesas con ") + largo + QStringLiteral(" votos por el SI"));
+                QVERIFY(titulo->shownText().endsWith(QChar(0x2026)));
+                QVERIFY(titulo->fontMetrics().horizontalAdvance(titulo->shownText()) <=
+                        titulo->contentsRect().width());
+                QVERIFY(Control(ventana, "fcPanel2")->rect().contains(titulo->geometry()));
+                Buscar(ventana, QStringLiteral("100"), Votos, Si);
+                QCOMPARE(titulo->shownText(), QStringLiteral("Mesas con 100 votos por el SI"));
+            }));
+        }
     }
 
     // The search text, the two choices, the hit count and the pie panel carry over to the next
