@@ -74,9 +74,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_E
     Crear_Tab_Estadisticas();
     PageControl1->setActivePage(Tab_Principal);
 
+    // The form's 1 ms interval, at the pace a desktop timer gave it on the systems the program
+    // first ran on (64 ticks a second): the About animation's 30 steps take about half a second,
+    // where a true millisecond made them a flicker.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(16);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 

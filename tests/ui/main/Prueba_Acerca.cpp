@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +58,7 @@ private slots:
     void textos();
     void animacion();
     void primer_tick_detiene_el_reloj();
+    void ritmo_de_la_animacion();
     void enlaces();
     void colores_de_enlaces();
     void colores_de_botones();
@@ -123,10 +126,41 @@ void Prueba_Acerca::primer_tick_detiene_el_reloj()
 {
     TForm1 form;
     auto* reloj = form.findChild<QTimer*>(QStringLiteral("Timer1"));
-    QCOMPARE(reloj->interval(), 1);
     QVERIFY(reloj->isActive());
     QTRY_VERIFY(!reloj->isActive());
     QCOMPARE(form.findChild<TfcImager*>(QStringLiteral("fcImager10"))->Sponge(), 0);
+}
+
+// Run by its timer, as the user sees it: the same amounts, 30 steps over about half a second.
+void Prueba_Acerca::ritmo_de_la_animacion()
+{
+    Ventana_Prueba v(Tablas_Pequenas());
+    QVERIFY(v.Abrir());
+    auto* reloj = v.Control<QTimer>("Timer1");
+    const auto& imagen = *v.Control<TfcImager>("fcImager10");
+    QTRY_VERIFY(!reloj->isActive());
+    // The program's own event loop: QTRY's polling naps would slow a fast timer down.
+    QEventLoop bucle;
+    QList<int> vistos;
+    connect(reloj, &QTimer::timeout, &bucle, [&] {
+        vistos << imagen.Sponge();
+        if (!reloj->isActive()) {
+            bucle.quit();
+        }
+    });
+    QTimer::singleShot(10000, &bucle, &QEventLoop::quit);
+    QElapsedTimer cronometro;
+    cronometro.start();
+    v.Pulsar("fcButtonGroup4fcShapeBtn9");
+    bucle.exec();
+    const qint64 ms = cronometro.elapsed();
+    QList<int> esperados;
+    for (int valor = 290; valor >= 0; valor -= 10) {
+        esperados << valor;
+    }
+    esperados << 0;
+    QCOMPARE(vistos, esperados);
+    QVERIFY2(ms >= 450 && ms < 5000, qPrintable(QString::number(ms)));
 }
 
 void Prueba_Acerca::enlaces()
