@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the viewer's windows as a user would, goes through its pages and saves a PNG of each:
-//   captura [folder] [--docs folder]   (default ./screenshots)
+//   captura [folder] [--docs folder] [--escritorio]   (default ./screenshots)
 // With --docs, the pictures the README shows are written there too, under their
-// published names, in 256 colours to keep them small.
+// published names, in 256 colours to keep them small. With --escritorio the whole screen is
+// saved too, as each window first appears: under a window manager, with its frame.
 
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
@@ -18,11 +19,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -152,6 +155,23 @@ public:
 
     void Guardar(const QString& nombre) { Guardar(ventana_, nombre); }
 
+    void Guardar_Pantalla(QWidget& ventana, const QString& nombre)
+    {
+        if (!escritorio_) {
+            return;
+        }
+        // Framed and placed by the window manager, and painted.
+        Esperar([&] { return ventana.windowHandle()->isExposed(); });
+        QDeadlineTimer pausa(200);
+        while (!pausa.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        const QImage pantalla = ventana.screen()->grabWindow(0).toImage();
+        Escribir(pantalla, QDir(carpeta_).filePath(nombre + QStringLiteral(".png")));
+    }
+
+    void Con_Escritorio() { escritorio_ = true; }
+
     void Guardar(QWidget& ventana, const QString& nombre)
     {
         const QImage imagen = ventana.grab().toImage();
@@ -208,6 +228,7 @@ private:
     QWidget& ventana_;
     QString carpeta_;
     QString docs_;
+    bool escritorio_ = false;
     bool fallos_ = false;
 };
 
@@ -223,6 +244,7 @@ int main(int argc, char* argv[])
         docs = argumentos.value(i + 1);
         argumentos.remove(i, std::min<qsizetype>(2, argumentos.size() - i));
     }
+    const bool escritorio = argumentos.removeAll(QStringLiteral("--escritorio")) > 0;
     const QString carpeta = argumentos.value(0, QStringLiteral("screenshots"));
     for (const QString& destino : {carpeta, docs}) {
         if (!destino.isEmpty() && !QDir().mkpath(destino)) {
@@ -236,6 +258,9 @@ int main(int argc, char* argv[])
     const auto detalles = std::make_unique<TForma_Detalles>();
     Forma_Detalles = detalles.get();
     Capturador captura(*Form1, carpeta, docs);
+    if (escritorio) {
+        captura.Con_Escritorio();
+    }
 
     Form1->show();
     // Queued behind the start sequence, so it fires when the wait panel first lets events run.
@@ -249,6 +274,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     captura.Guardar(QStringLiteral("02_principal"));
+    captura.Guardar_Pantalla(*Form1, QStringLiteral("00_pantalla_principal"));
     // The geography columns, scrolled into view.
     auto* barra = Form1->findChild<QAbstractScrollArea*>(QStringLiteral("AdvStringGrid1"))
                       ->horizontalScrollBar();
@@ -294,6 +320,7 @@ int main(int argc, char* argv[])
 
     captura.Pulsar_Modal("fcButtonGroup4fcShapeBtn7", [&captura](QWidget& ventana) {
         captura.Guardar(ventana, QStringLiteral("07_detalles"));
+        captura.Guardar_Pantalla(ventana, QStringLiteral("00_pantalla_detalles"));
         // As the user opens the tree down to a state, then to one of its parishes.
         auto* arbol = ventana.findChild<TfcTreeView*>(QStringLiteral("fcTreeView1"));
         QTreeWidgetItem* nodo = arbol->topLevelItem(0);

@@ -2,6 +2,7 @@
 #include "Unidad_Detalles.h"
 
 #include "Apariencia.h"
+#include "Centrado.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -58,6 +59,7 @@ TForma_Detalles::TForma_Detalles(QWidget* parent) : QDialog(parent)
     setSizeGripEnabled(false);
     setWindowIcon(Icono_Programa());
     resize(783, 540);
+    new Centrado(*this, Centrado::Cuando::Cada_Vez);
 
     auto* columna = Caja_Sin_Margen<QVBoxLayout>(this);
 

@@ -2,6 +2,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Centrado.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,9 +37,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_E
     setWindowTitle(QStringLiteral("Resultados Velmora 15/8/2004"));
     setFont(Fuente_Pixeles(11));
     resize(783, 540);
-    if (const QScreen* pantalla = screen()) {
-        move(pantalla->availableGeometry().center() - rect().center());
-    }
+    new Centrado(*this, Centrado::Cuando::Primera_Vez);
     setWindowIcon(Icono_Programa());
 
     auto* centro = new QWidget(this);
