@@ -38,6 +38,9 @@ public:
 
     // Rows the source gives now; the grid shows the rows past them empty.
     virtual int rowCount() const = 0;
-    // Fills cells (one per grid column, empty on entry) for row index, 0 <= index < rowCount().
+    // Cells in a row of this source: its layout's column count.
+    virtual int columnCount() const = 0;
+    // Fills cells (empty on entry, at least columnCount() of them; the grid shows as many as it
+    // has columns) for row index, 0 <= index < rowCount().
     virtual void row(int index, std::vector<GridCell>& cells) const = 0;
 };

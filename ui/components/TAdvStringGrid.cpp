@@ -201,7 +201,8 @@ const std::vector<GridCell>* TAdvStringGrid::sourceRow(int row) const
         return nullptr;
     }
     if (memoRow_ != row) {
-        memo_.assign(static_cast<std::size_t>(ColCount()), GridCell{});
+        memo_.assign(static_cast<std::size_t>(std::max(ColCount(), source_->columnCount())),
+                     GridCell{});
         source_->row(row - sourceFirst_, memo_);
         memoRow_ = row;
     }

@@ -4,15 +4,13 @@
 
 #include "Apariencia.h"
 #include "Conversiones.h"
-#include "Formato_Celdas.h"
-#include "Mascaras.h"
+#include "Filas_Resultados.h"
 #include "Reglas.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
 #include "TStaticText.h"
 #include "TTabSheet.h"
-#include "Texto_1252.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 #include "Unidad_99.h"
@@ -29,14 +27,6 @@ enum Lado_Busqueda
     Lado_No = 0,
     Lado_Si = 1
 };
-
-// Display form of the name of one level, as the name lookup gives it.
-QString Nombre_Lugar(const Unidad_99& datos, int estado, int municipio, int parroquia)
-{
-    return Texto_Desde_1252(Quitar_Prefijo(datos.Nombre_Geografico(
-        static_cast<std::uint8_t>(estado), static_cast<std::uint8_t>(municipio),
-        static_cast<std::uint8_t>(parroquia))));
-}
 
 } // namespace
 
@@ -163,56 +153,22 @@ void TForma_Detalles::Buscar_Mesas()
     const TAdvStringGrid::Batch lote(grid);
     Limpiar_Resultados();
 
-    // Hits are collected first so the grid grows once, then written in list order.
-    std::vector<const TRegistro_Mesas*> hits;
+    std::vector<TRegistro_Mesas> aciertos;
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
         if (criterio.Acierta(m)) {
-            hits.push_back(&m);
+            aciertos.push_back(m);
+            Contenido_.Mesas.push_back(&m);
         }
     }
-    if (!hits.empty()) {
-        grid.setRowCount(static_cast<int>(hits.size()) + 4);
-    }
-    Contenido_.Mesas = hits;
     Contenido_.Nombre = Nombre_Archivo(
         QStringLiteral("busqueda %1 %2 %3")
             .arg(criterio.Si ? QStringLiteral("si") : QStringLiteral("no"), Edit1->text().trimmed(),
                  criterio.Clase == Clase_Busqueda::Votos ? QStringLiteral("votos")
                                                          : QStringLiteral("porciento")));
-
-    const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
-    const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
-    int k = 0;
-    for (const TRegistro_Mesas* m : hits) {
-        ++k;
-        const int g = k + 1;
-        const double p_no = Porcentaje(m->Votos_No, m->Votos_Si);
-        const double p_si = Porcentaje(m->Votos_Si, m->Votos_No);
-        grid.setCells(0, g, entero(k));
-        grid.setCells(1, g, Texto_Desde_1252(m->Nombre_Centro));
-        grid.setCells(2, g, Texto_Desde_1252(std::string_view(m->Clave).substr(6, 2)));
-        grid.setCells(3, g, entero(m->Votos_No));
-        grid.setCells(4, g, entero(m->Votos_Si));
-        grid.setCells(5, g, entero(static_cast<double>(std::int64_t{m->Votos_No} + m->Votos_Si)));
-        grid.setCells(6, g, decimal(p_no));
-        grid.setCells(7, g, decimal(p_si));
-        grid.setCells(8, g, decimal(100));
-        grid.setCells(9, g, Nombre_Lugar(datos, m->Estado, 0, 0));
-        grid.setCells(10, g, Nombre_Lugar(datos, m->Estado, m->Municipio, 0));
-        grid.setCells(11, g, Nombre_Lugar(datos, m->Estado, m->Municipio, m->Parroquia));
-
-        Colores_Ganador(grid, 3, 4, g, m->Votos_No, m->Votos_Si);
-        Colores_Ganador(grid, 6, 7, g, p_no, p_si);
-
-        grid.setAlignment(0, g, Qt::AlignRight);
-        grid.setAlignment(1, g, Qt::AlignLeft);
-        grid.setAlignment(2, g, Qt::AlignHCenter);
-        for (int c = 3; c <= 8; ++c) {
-            grid.setAlignment(c, g, Qt::AlignRight);
-        }
-        for (int c = 9; c <= 11; ++c) {
-            grid.setAlignment(c, g, Qt::AlignLeft);
-        }
+    const int k = static_cast<int>(aciertos.size());
+    if (k > 0) {
+        grid.setRowCount(k + 4);
+        grid.setRowSource(std::make_shared<Filas_Busqueda>(datos, std::move(aciertos), sep), 2);
     }
     Aciertos->setText(QString::number(k) + QStringLiteral(" Aciertos"));
 }

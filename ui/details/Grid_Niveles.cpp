@@ -2,20 +2,15 @@
 // The two layouts of the details grid and the two fills of tree mode.
 #include "Unidad_Detalles.h"
 
-#include "Formato_Celdas.h"
+#include "Filas_Resultados.h"
 #include "Guardar_Grid.h"
-#include "Mascaras.h"
 #include "Reglas.h"
 #include "TAdvStringGrid.h"
-#include "Texto_1252.h"
 #include "Unidad_99.h"
 
-#include <string_view>
+#include <vector>
 
 namespace {
-
-// Shown on a mesa whose centre stands on the row above.
-const QString Texto_Repetido = QStringLiteral("          ' '    ' '    ' '");
 
 struct Columna_Encabezado
 {
@@ -88,14 +83,6 @@ void Preparar_Encabezado(TAdvStringGrid& grid, const Columna_Encabezado (&column
     }
 }
 
-void Alinear_Derecha(TAdvStringGrid& grid, int fila)
-{
-    grid.setAlignment(0, fila, Qt::AlignRight);
-    for (int c = 2; c <= 9; ++c) {
-        grid.setAlignment(c, fila, Qt::AlignRight);
-    }
-}
-
 } // namespace
 
 void TForma_Detalles::Preparar_Grid_Entidades()
@@ -131,48 +118,19 @@ void TForma_Detalles::Mostrar_Entidades(std::int32_t Estado, std::int32_t Munici
                   QString::fromLatin1(Municipio == 0 ? "estado " : "municipio ") +
                   QString::fromStdString(Nombre_Lugar(Quitar_Prefijo(datos.Nombre_Geografico(
                       static_cast<uint8_t>(Estado), static_cast<uint8_t>(Municipio), 0)))));
-    const Separadores sep = Separadores::Del_Locale();
-    const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
-    const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
-
-    // Rows are counted first so the grid grows once, then written in list order.
-    int listadas = 0;
+    std::vector<TRegistro_Geografica> listadas;
     for (const TRegistro_Geografica& r : datos.Lista_Geografica()) {
-        listadas += Listada_En_Nivel(r, Estado, Municipio, Parroquia) ? 1 : 0;
+        if (Listada_En_Nivel(r, Estado, Municipio, Parroquia)) {
+            listadas.push_back(r);
+            Contenido_.Entidades.push_back(&r);
+        }
     }
-    if (listadas == 0) {
+    if (listadas.empty()) {
         return;
     }
-    grid.setRowCount(listadas + 4);
-
-    int n = 0;
-    for (const TRegistro_Geografica& r : datos.Lista_Geografica()) {
-        if (!Listada_En_Nivel(r, Estado, Municipio, Parroquia)) {
-            continue;
-        }
-        Contenido_.Entidades.push_back(&r);
-        ++n;
-        const int g = n + 1;
-        grid.setCells(0, g, entero(n));
-        grid.setCells(1, g, Texto_Desde_1252(Quitar_Prefijo(Nombre_Propio(r))));
-        grid.setCells(2, g, entero(r.Centros));
-        grid.setCells(3, g, entero(r.Mesas));
-        grid.setCells(4, g, entero(r.Votos_No));
-        grid.setCells(5, g, entero(r.Votos_Si));
-        // In 64 bits: the sum of two 32-bit totals.
-        const std::int64_t total = std::int64_t{r.Votos_No} + r.Votos_Si;
-        grid.setCells(6, g, entero(static_cast<double>(total)));
-        Colores_Ganador(grid, 4, 5, g, r.Votos_No, r.Votos_Si);
-        if (total > 0) {
-            const double p_no = Porcentaje(r.Votos_No, r.Votos_Si);
-            const double p_si = Porcentaje(r.Votos_Si, r.Votos_No);
-            grid.setCells(7, g, decimal(p_no));
-            grid.setCells(8, g, decimal(p_si));
-            grid.setCells(9, g, decimal(100));
-            Colores_Ganador(grid, 7, 8, g, p_no, p_si);
-        }
-        Alinear_Derecha(grid, g);
-    }
+    grid.setRowCount(static_cast<int>(listadas.size()) + 4);
+    grid.setRowSource(
+        std::make_shared<Filas_Entidades>(std::move(listadas), Separadores::Del_Locale()), 2);
 }
 
 void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipio,
@@ -191,54 +149,19 @@ void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipi
                        QString::fromStdString(Nombre_Lugar(Quitar_Prefijo(datos.Nombre_Geografico(
                            static_cast<uint8_t>(Estado), static_cast<uint8_t>(Municipio),
                            static_cast<uint8_t>(Parroquia))))));
-    const Separadores sep = Separadores::Del_Locale();
-    const auto entero = [&sep](double v) { return Mascara_Entero(v, sep.Miles); };
-    const auto decimal = [&sep](double v) { return Mascara_Decimal(v, sep.Miles, sep.Decimal); };
-    const auto listada = [=](const TRegistro_Mesas& m) {
-        return Mesa_De_Parroquia(m, Estado, Municipio, Parroquia);
-    };
-
-    int listadas = 0;
+    std::vector<TRegistro_Mesas> listadas;
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        listadas += listada(m) ? 1 : 0;
+        if (Mesa_De_Parroquia(m, Estado, Municipio, Parroquia)) {
+            listadas.push_back(m);
+            Contenido_.Mesas.push_back(&m);
+        }
     }
-    if (listadas == 0) {
+    if (listadas.empty()) {
         return;
     }
-    grid.setRowCount(listadas + 4);
-
-    std::string_view ultimo_centro;
-    int n = 0;
-    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        if (!listada(m)) {
-            continue;
-        }
-        Contenido_.Mesas.push_back(&m);
-        ++n;
-        const int g = n + 1;
-        const std::string_view clave = m.Clave;
-        const std::string_view centro = clave.substr(0, 6);
-        const std::string_view mesa = clave.substr(6, 2);
-        grid.setCells(0, g, entero(n));
-        if (centro != ultimo_centro) {
-            ultimo_centro = centro;
-            grid.setCells(1, g, Texto_Desde_1252(m.Nombre_Centro));
-        } else {
-            grid.setCells(1, g, Texto_Repetido);
-        }
-        grid.setCells(3, g, Texto_Desde_1252(mesa));
-        grid.setCells(4, g, entero(m.Votos_No));
-        grid.setCells(5, g, entero(m.Votos_Si));
-        grid.setCells(6, g, entero(static_cast<double>(std::int64_t{m.Votos_No} + m.Votos_Si)));
-        Colores_Ganador(grid, 4, 5, g, m.Votos_No, m.Votos_Si);
-        const double p_no = Porcentaje(m.Votos_No, m.Votos_Si);
-        const double p_si = Porcentaje(m.Votos_Si, m.Votos_No);
-        grid.setCells(7, g, decimal(p_no));
-        grid.setCells(8, g, decimal(p_si));
-        grid.setCells(9, g, decimal(100));
-        Colores_Ganador(grid, 7, 8, g, p_no, p_si);
-        Alinear_Derecha(grid, g);
-    }
+    grid.setRowCount(static_cast<int>(listadas.size()) + 4);
+    grid.setRowSource(
+        std::make_shared<Filas_Centros>(std::move(listadas), Separadores::Del_Locale()), 2);
 }
 
 std::optional<Tabla_Guardable> TForma_Detalles::Tabla_Del_Grid(int primera, int ultima) const

@@ -4,7 +4,7 @@
 
 #include "Apariencia.h"
 #include "Conversiones.h"
-#include "Formato_Celdas.h"
+#include "Filas_Resultados.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TVrPieGraph.h"
@@ -66,9 +66,10 @@ void TForma_Detalles::Mostrar_Torta(int Fila)
     if (Fila < 2) {
         return;
     }
-    const int columna_no = Modo_Detalles == 2 ? 6 : 7;
+    const int columna_no = Modo_Detalles == 2 ? Col_Busqueda::Porc_No : Col_Niveles::Porc_No;
     const QString texto_no = AdvStringGrid1->Cells(columna_no, Fila).trimmed();
-    const QString texto_si = AdvStringGrid1->Cells(columna_no + 1, Fila).trimmed();
+    const int columna_si = Modo_Detalles == 2 ? Col_Busqueda::Porc_Si : Col_Niveles::Porc_Si;
+    const QString texto_si = AdvStringGrid1->Cells(columna_si, Fila).trimmed();
     if (texto_no.isEmpty() || texto_si.isEmpty()) {
         Panel_Torta->hide();
         return;

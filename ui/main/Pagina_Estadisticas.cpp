@@ -4,7 +4,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
-#include "Mascaras.h"
+#include "Filas_Resultados.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -14,7 +14,6 @@
 #include "Unidad_99.h"
 
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -42,7 +41,7 @@ void TForm1::Crear_Tab_Estadisticas()
     AdvStringGrid2 = new TAdvStringGrid(Panel_Totales);
     AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
     AdvStringGrid2->setAccessibleName(QStringLiteral("Estadísticas"));
-    AdvStringGrid2->setColCount(3);
+    AdvStringGrid2->setColCount(Col_Estadisticas::Cuenta);
     AdvStringGrid2->setRowCount(14);
     AdvStringGrid2->setFixedRows(1);
     AdvStringGrid2->setFixedCols(0);
@@ -78,23 +77,6 @@ void TForm1::Preparar_Grid_Estadisticas()
     grid.setCells(2, 0, QStringLiteral("Porcentaje %"));
     grid.setAlignment(1, 0, Qt::AlignRight);
     grid.setAlignment(2, 0, Qt::AlignRight);
-
-    const QString rubros[] = {
-        QStringLiteral("Centros:"),
-        QStringLiteral("Mesas:"),
-        QStringLiteral("Votos por el NO:"),
-        QStringLiteral("Votos por el SI:"),
-        QStringLiteral("Votos Totales"),
-        QStringLiteral("Centros donde ganó el NO"),
-        QStringLiteral("Centros donde ganó el SI"),
-        QStringLiteral("Centros donde empataron"),
-        QStringLiteral("Mesas donde ganó el NO"),
-        QStringLiteral("Mesas donde ganó el SI"),
-        QStringLiteral("Mesas donde empataron"),
-    };
-    for (int fila = 1; fila <= 11; ++fila) {
-        grid.setCells(0, fila, rubros[fila - 1]);
-    }
 }
 
 void TForm1::Mostrar_Estadisticas()
@@ -103,45 +85,6 @@ void TForm1::Mostrar_Estadisticas()
     TAdvStringGrid& grid = *AdvStringGrid2;
     TAdvStringGrid::Batch lote(grid);
     Preparar_Grid_Estadisticas();
-
-    const QLocale local;
-    const QString miles = local.groupSeparator();
-    const QString decimal = local.decimalPoint();
-    const TEstadisticas& e = Datos().Estadisticas();
-
-    // Votes summed in 64 bits: the sum of two 32-bit counters may not fit in one.
-    const double valores[] = {
-        double(e.Total_Centros),
-        double(e.Total_Mesas),
-        double(e.Total_No),
-        double(e.Total_Si),
-        double(int64_t(e.Total_No) + e.Total_Si),
-        double(e.Centros_Gana_No),
-        double(e.Centros_Gana_Si),
-        double(e.Centros_Empate),
-        double(e.Mesas_Gana_No),
-        double(e.Mesas_Gana_Si),
-        double(e.Mesas_Empate),
-    };
-    for (int fila = 1; fila <= 11; ++fila) {
-        grid.setCells(1, fila, Mascara_Entero(valores[fila - 1], miles));
-        grid.setAlignment(1, fila, Qt::AlignRight);
-    }
-
-    const double porcentajes[] = {
-        Porcentaje(e.Total_No, e.Total_Si),
-        Porcentaje(e.Total_Si, e.Total_No),
-        100.0,
-        Porcentaje(e.Centros_Gana_No, e.Centros_Gana_Si + e.Centros_Empate),
-        Porcentaje(e.Centros_Gana_Si, e.Centros_Gana_No + e.Centros_Empate),
-        Porcentaje(e.Centros_Empate, e.Centros_Gana_No + e.Centros_Gana_Si),
-        Porcentaje(e.Mesas_Gana_No, e.Mesas_Gana_Si + e.Mesas_Empate),
-        Porcentaje(e.Mesas_Gana_Si, e.Mesas_Gana_No + e.Mesas_Empate),
-        Porcentaje(e.Mesas_Empate, e.Mesas_Gana_No + e.Mesas_Gana_Si),
-    };
-    for (int fila = 3; fila <= 11; ++fila) {
-        grid.setCells(
-            2, fila, Mascara_Decimal(porcentajes[fila - 3], miles, decimal) + QStringLiteral(" %"));
-        grid.setAlignment(2, fila, Qt::AlignRight);
-    }
+    grid.setRowSource(
+        std::make_shared<Filas_Estadisticas>(Datos().Estadisticas(), Separadores::Del_Locale()), 1);
 }

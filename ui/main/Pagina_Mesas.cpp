@@ -4,13 +4,12 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Filas_Resultados.h"
 #include "Guardar_Grid.h"
-#include "Mascaras.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
 #include "Tablas_Resultados.h"
-#include "Texto_1252.h"
 #include "TfcButtonGroup.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
@@ -19,41 +18,16 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
-#include <charconv>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr std::array Anchos_Mesas{50, 45, 300, 40, 35, 35, 35, 45, 45, 110, 140, 150};
-
-// The ditto marks of a row that belongs to the same centre as the row above it.
-const QString Repite_Numero = QStringLiteral("' ' ");
-const QString Repite_Nombre = QStringLiteral("          ' '    ' '    ' '");
-
-const QColor Rojo{0xFF, 0x00, 0x00};
-const QColor Negro{0x00, 0x00, 0x00};
-
-int32_t Entero(std::string_view digitos)
-{
-    int32_t valor = 0;
-    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
-    return valor;
-}
-
-// Red for the larger of a NO / SI pair, black for the other; both black on a tie.
-template <class T> void Colorear_Par(TAdvStringGrid& grid, int col, int row, T no, T si)
-{
-    grid.setFontColor(col, row, no > si ? Rojo : Negro);
-    grid.setFontColor(col + 1, row, si > no ? Rojo : Negro);
-}
 
 } // namespace
 
@@ -102,7 +76,7 @@ void TForm1::Crear_Tab_Principal()
     AdvStringGrid1 = new TAdvStringGrid(Tab_Principal);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
     AdvStringGrid1->setAccessibleName(QStringLiteral("Lista de mesas"));
-    AdvStringGrid1->setColCount(12);
+    AdvStringGrid1->setColCount(Col_Mesas::Cuenta);
     AdvStringGrid1->setRowCount(4);
     AdvStringGrid1->setFixedRows(2);
     AdvStringGrid1->setFixedCols(1);
@@ -205,90 +179,23 @@ void TForm1::Mostrar_Mesas()
     Empezar_Operacion();
     Mostrar_Espera(QStringLiteral("Preparando Mesas para mostrar"));
 
-    const QLocale local;
-    const QString miles = local.groupSeparator();
-    const QString decimal = local.decimalPoint();
     TAdvStringGrid& grid = *AdvStringGrid1;
-    const Unidad_99& datos = Datos();
     // Safe to hold across the event runs below: closing and sorting wait for the operation.
-    const std::span<const TRegistro_Mesas> mesas = datos.Lista_Mesas();
-    const int n = static_cast<int>(mesas.size());
-    int32_t centro_recordado = 0;
-    // Texts that repeat down the list are made once per fill and shared by their cells (Qt's
-    // strings share their data): the place names of each geography entry and the small counts.
-    std::vector<std::optional<std::array<QString, 3>>> lugares_hechos(
-        datos.Lista_Geografica().size());
-    const std::array<QString, 3> sin_lugar;
-    std::vector<std::optional<QString>> cuentas_hechas(4096);
-    const auto cuenta = [&](int32_t v) -> QString {
-        if (v < 0 || v >= static_cast<int32_t>(cuentas_hechas.size())) {
-            return Mascara_Entero(v, miles);
-        }
-        std::optional<QString>& hecha = cuentas_hechas[static_cast<std::size_t>(v)];
-        if (!hecha) {
-            hecha = Mascara_Entero(v, miles);
-        }
-        return *hecha;
-    };
-    std::string estado;
-    std::string municipio;
-    std::string parroquia;
-
+    const int n = static_cast<int>(Datos().Lista_Mesas().size());
+    // The rows are made when drawn: the fill hands the grid its source and shows the rows as
+    // far as it has gone at each status text.
+    auto filas = std::make_shared<Filas_Mesas>(Datos(), Separadores::Del_Locale());
     grid.setRowCount(n + 4);
     {
         TAdvStringGrid::Batch lote(grid);
-        for (int i = 0; i < n; ++i) {
-            const int r = i + 2;
-            const TRegistro_Mesas& m = mesas[static_cast<std::size_t>(i)];
-            if (i % 1000 == 0) {
-                Barra_Estado->setText(2, QStringLiteral("Recuperando Mesa %1 de %2").arg(i).arg(n));
-                QCoreApplication::processEvents();
-            }
-            const std::string_view clave = m.Clave;
-            const int32_t centro = Entero(clave.substr(0, 6));
-            const int32_t mesa = Entero(clave.substr(6, 2));
-            // The entry Buscar_Nombres would find, so the same names.
-            const int32_t lugar = datos.Buscar_Geografica(m.Estado, m.Municipio, m.Parroquia);
-            const std::array<QString, 3>* nombres = &sin_lugar;
-            if (lugar != -1) {
-                auto& hecho = lugares_hechos[static_cast<std::size_t>(lugar)];
-                if (!hecho) {
-                    datos.Buscar_Nombres(m.Estado, m.Municipio, m.Parroquia, estado, municipio,
-                                         parroquia);
-                    hecho = {Texto_Desde_1252(Quitar_Prefijo(estado)),
-                             Texto_Desde_1252(Quitar_Prefijo(municipio)),
-                             Texto_Desde_1252(Quitar_Prefijo(parroquia))};
-                }
-                nombres = &*hecho;
-            }
-
-            grid.setCells(0, r, Mascara_Entero(i + 1, miles));
-            if (centro == centro_recordado) {
-                grid.setCells(1, r, Repite_Numero);
-                grid.setCells(2, r, Repite_Nombre);
-            } else {
-                centro_recordado = centro;
-                grid.setCells(1, r, Mascara_Entero(centro, miles));
-                grid.setCells(2, r, Texto_Desde_1252(m.Nombre_Centro));
-            }
-            grid.setCells(3, r, cuenta(mesa));
-            grid.setCells(4, r, cuenta(m.Votos_No));
-            grid.setCells(5, r, cuenta(m.Votos_Si));
-            grid.setCells(6, r, cuenta(m.Votos_Total));
-            Colorear_Par(grid, 4, r, m.Votos_No, m.Votos_Si);
-            grid.setCells(7, r, Mascara_Decimal(m.Porc_No, miles, decimal));
-            grid.setCells(8, r, Mascara_Decimal(m.Porc_Si, miles, decimal));
-            Colorear_Par(grid, 7, r, m.Porc_No, m.Porc_Si);
-            grid.setCells(9, r, (*nombres)[0]);
-            grid.setCells(10, r, (*nombres)[1]);
-            grid.setCells(11, r, (*nombres)[2]);
-            grid.setAlignment(0, r, Qt::AlignRight);
-            grid.setAlignment(1, r, Qt::AlignRight);
-            grid.setAlignment(3, r, Qt::AlignHCenter);
-            for (int col = 4; col <= 8; ++col) {
-                grid.setAlignment(col, r, Qt::AlignRight);
-            }
+        grid.setRowSource(filas, 2);
+        for (int i = 0; i < n; i += 1000) {
+            filas->Fijar_Listas(i);
+            Barra_Estado->setText(2, QStringLiteral("Recuperando Mesa %1 de %2").arg(i).arg(n));
+            QCoreApplication::processEvents();
         }
+        filas->Fijar_Listas(n);
+        grid.RowSourceChanged();
     }
     Barra_Estado->setText(0, QStringLiteral("%1/%2").arg(n).arg(n));
     Panel_Wait->hide();

@@ -48,6 +48,7 @@ struct Fuente_Prueba final : GridRowSource
     mutable int hechas = 0;
 
     int rowCount() const override { return filas; }
+    int columnCount() const override { return 12; }
     void row(int index, std::vector<GridCell>& cells) const override
     {
         ++hechas;

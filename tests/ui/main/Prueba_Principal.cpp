@@ -58,6 +58,34 @@ private:
     QStringList textos_;
 };
 
+// The texts of some cells of a grid at each close request its window receives, before the
+// window acts on it.
+class Grabador_Cierre final : public QObject
+{
+public:
+    Grabador_Cierre(QWidget& ventana, const TAdvStringGrid& grid) : ventana_(ventana), grid_(grid)
+    {
+        ventana_.installEventFilter(this);
+    }
+    ~Grabador_Cierre() override { ventana_.removeEventFilter(this); }
+
+    QStringList Celdas() const { return celdas_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Close) {
+            celdas_ = {grid_.Cells(0, 9), grid_.Cells(4, 2), grid_.Cells(4, 9)};
+        }
+        return false;
+    }
+
+private:
+    QWidget& ventana_;
+    const TAdvStringGrid& grid_;
+    QStringList celdas_;
+};
+
 // Runs accion from the event loop at its next turn, which during a fill is inside it.
 template <class F> void Durante_El_Llenado(F accion)
 {
@@ -310,11 +338,13 @@ void Prueba_Principal::botones_protegidos_antes_de_cargar()
 }
 
 // A close request during a fill waits for its end: the fill completes over the list it
-// started with, then the window closes and releases the lists.
+// started with, then the window closes and releases the lists, and the list shows empty rows.
 void Prueba_Principal::cierre_durante_el_llenado()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
+    TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
+    const Grabador_Cierre cierre(v.Form(), grid);
     v.Pulsar("fcButtonGroup4fcShapeBtn4");
     v.Control<TRadioGroup>("RadioGroup1")->Item(1)->click();
 
@@ -333,11 +363,16 @@ void Prueba_Principal::cierre_durante_el_llenado()
     QVERIFY(!v.Form().isVisible());
     QVERIFY(!Datos().Geografica_Cargada() && !Datos().Centros_Cargados() &&
             !Datos().Mesas_Cargadas());
-    // Every row was written, in the order of the sort by NO votes.
-    const TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
-    QCOMPARE(grid.Cells(0, 9), QStringLiteral("8"));
-    QCOMPARE(grid.Cells(4, 2), QStringLiteral("75"));
-    QCOMPARE(grid.Cells(4, 9), QStringLiteral("1,000"));
+    // When the close went ahead every row was there, in the order of the sort by NO votes.
+    QCOMPARE(cierre.Celdas(),
+             QStringList({QStringLiteral("8"), QStringLiteral("75"), QStringLiteral("1,000")}));
+    // The rows were made from the list, which is gone: they read and paint empty.
+    QCOMPARE(grid.RowCount(), 12);
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        QCOMPARE(Fila(grid, row).join(QString()), QString());
+    }
+    QCOMPARE(grid.FontColor(4, 2), grid.DefaultFontColor());
+    grid.grab();
 }
 
 // A sort asked for during a fill neither re-orders the list under it nor is lost: it runs

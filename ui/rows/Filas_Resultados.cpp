@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Filas_Resultados.h"
+
+#include "Reglas.h"
+#include "Texto_1252.h"
+#include "Unidad_99.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+int32_t Entero(std::string_view digitos)
+{
+    int32_t valor = 0;
+    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
+    return valor;
+}
+
+// The centre number and the mesa ordinal written in a mesa's key.
+int32_t Centro_De(const TRegistro_Mesas& m)
+{
+    return Entero(std::string_view(m.Clave).substr(0, 6));
+}
+
+std::string_view Mesa_De(const TRegistro_Mesas& m)
+{
+    return std::string_view(m.Clave).substr(6, 2);
+}
+
+QString Nombre_Mostrado(std::string_view nombre_1252)
+{
+    return Texto_Desde_1252(Quitar_Prefijo(nombre_1252));
+}
+
+// In 64 bits: the sum of two 32-bit counts.
+double Suma(int32_t a, int32_t b)
+{
+    return static_cast<double>(std::int64_t{a} + b);
+}
+
+void Alinear(std::vector<GridCell>& cells, int desde, int hasta, Qt::AlignmentFlag alineacion)
+{
+    for (int c = desde; c <= hasta; ++c) {
+        cells[static_cast<std::size_t>(c)].setAlignment(alineacion);
+    }
+}
+
+GridCell& En(std::vector<GridCell>& cells, int col)
+{
+    return cells[static_cast<std::size_t>(col)];
+}
+
+// Votes and percentages of a NO / SI pair in four columns from columna_no, the winner in red.
+void Votos_Y_Porcentajes(std::vector<GridCell>& cells, const Separadores& sep, int votos_no,
+                         int porc_no, int32_t no, int32_t si, int total)
+{
+    En(cells, votos_no).text = sep.Entero(no);
+    En(cells, votos_no + 1).text = sep.Entero(si);
+    En(cells, total).text = sep.Entero(Suma(no, si));
+    Colores_Ganador(En(cells, votos_no), En(cells, votos_no + 1), no, si);
+    const double p_no = Porcentaje(no, si);
+    const double p_si = Porcentaje(si, no);
+    En(cells, porc_no).text = sep.Decimal_2(p_no);
+    En(cells, porc_no + 1).text = sep.Decimal_2(p_si);
+    En(cells, porc_no + 2).text = sep.Decimal_2(100);
+    Colores_Ganador(En(cells, porc_no), En(cells, porc_no + 1), p_no, p_si);
+}
+
+} // namespace
+
+Filas_Mesas::Filas_Mesas(const Unidad_99& datos, Separadores separadores)
+    : datos_(datos), sep_(std::move(separadores))
+{
+}
+
+int Filas_Mesas::rowCount() const
+{
+    return std::min(listas_, static_cast<int>(datos_.Lista_Mesas().size()));
+}
+
+void Filas_Mesas::row(int index, std::vector<GridCell>& cells) const
+{
+    using namespace Col_Mesas;
+    const std::span<const TRegistro_Mesas> mesas = datos_.Lista_Mesas();
+    const TRegistro_Mesas& m = mesas[static_cast<std::size_t>(index)];
+    const int32_t centro = Centro_De(m);
+    const int32_t anterior = index > 0 ? Centro_De(mesas[static_cast<std::size_t>(index) - 1]) : 0;
+
+    En(cells, Numero).text = sep_.Entero(index + 1);
+    if (centro == anterior) {
+        En(cells, Centro).text = Repite_Numero;
+        En(cells, Nombre_Centro).text = Repite_Nombre;
+    } else {
+        En(cells, Centro).text = sep_.Entero(centro);
+        En(cells, Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
+    }
+    En(cells, Mesa).text = sep_.Entero(Entero(Mesa_De(m)));
+    En(cells, Votos_No).text = sep_.Entero(m.Votos_No);
+    En(cells, Votos_Si).text = sep_.Entero(m.Votos_Si);
+    En(cells, Votos_Total).text = sep_.Entero(m.Votos_Total);
+    Colores_Ganador(En(cells, Votos_No), En(cells, Votos_Si), m.Votos_No, m.Votos_Si);
+    En(cells, Porc_No).text = sep_.Decimal_2(m.Porc_No);
+    En(cells, Porc_Si).text = sep_.Decimal_2(m.Porc_Si);
+    Colores_Ganador(En(cells, Porc_No), En(cells, Porc_Si), m.Porc_No, m.Porc_Si);
+    // The names of the entry Buscar_Nombres finds.
+    if (datos_.Buscar_Geografica(m.Estado, m.Municipio, m.Parroquia) != -1) {
+        std::string estado;
+        std::string municipio;
+        std::string parroquia;
+        datos_.Buscar_Nombres(m.Estado, m.Municipio, m.Parroquia, estado, municipio, parroquia);
+        En(cells, Estado).text = Nombre_Mostrado(estado);
+        En(cells, Municipio).text = Nombre_Mostrado(municipio);
+        En(cells, Parroquia).text = Nombre_Mostrado(parroquia);
+    }
+    Alinear(cells, Numero, Centro, Qt::AlignRight);
+    En(cells, Mesa).setAlignment(Qt::AlignHCenter);
+    Alinear(cells, Votos_No, Porc_Si, Qt::AlignRight);
+}
+
+Filas_Entidades::Filas_Entidades(std::vector<TRegistro_Geografica> entradas,
+                                 Separadores separadores)
+    : entradas_(std::move(entradas)), sep_(std::move(separadores))
+{
+}
+
+void Filas_Entidades::row(int index, std::vector<GridCell>& cells) const
+{
+    using namespace Col_Niveles;
+    const TRegistro_Geografica& r = entradas_[static_cast<std::size_t>(index)];
+    En(cells, Numero).text = sep_.Entero(index + 1);
+    En(cells, Nombre).text = Nombre_Mostrado(Nombre_Propio(r));
+    En(cells, Centros).text = sep_.Entero(r.Centros);
+    En(cells, Mesas).text = sep_.Entero(r.Mesas);
+    if (std::int64_t{r.Votos_No} + r.Votos_Si > 0) {
+        Votos_Y_Porcentajes(cells, sep_, Votos_No, Porc_No, r.Votos_No, r.Votos_Si, Votos_Total);
+    } else {
+        // No votes: no shares to show.
+        En(cells, Votos_No).text = sep_.Entero(r.Votos_No);
+        En(cells, Votos_Si).text = sep_.Entero(r.Votos_Si);
+        En(cells, Votos_Total).text = sep_.Entero(Suma(r.Votos_No, r.Votos_Si));
+        Colores_Ganador(En(cells, Votos_No), En(cells, Votos_Si), r.Votos_No, r.Votos_Si);
+    }
+    En(cells, Numero).setAlignment(Qt::AlignRight);
+    Alinear(cells, Centros, Porc_Total, Qt::AlignRight);
+}
+
+Filas_Centros::Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores)
+    : mesas_(std::move(mesas)), sep_(std::move(separadores))
+{
+}
+
+void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
+{
+    using namespace Col_Niveles;
+    const TRegistro_Mesas& m = mesas_[static_cast<std::size_t>(index)];
+    const bool repite =
+        index > 0 &&
+        std::string_view(m.Clave).substr(0, 6) ==
+            std::string_view(mesas_[static_cast<std::size_t>(index) - 1].Clave).substr(0, 6);
+    En(cells, Numero).text = sep_.Entero(index + 1);
+    En(cells, Nombre).text = repite ? Repite_Nombre : Texto_Desde_1252(m.Nombre_Centro);
+    En(cells, Mesas).text = Texto_Desde_1252(Mesa_De(m));
+    Votos_Y_Porcentajes(cells, sep_, Votos_No, Porc_No, m.Votos_No, m.Votos_Si, Votos_Total);
+    En(cells, Numero).setAlignment(Qt::AlignRight);
+    Alinear(cells, Centros, Porc_Total, Qt::AlignRight);
+}
+
+Filas_Busqueda::Filas_Busqueda(const Unidad_99& datos, std::vector<TRegistro_Mesas> aciertos,
+                               Separadores separadores)
+    : datos_(datos), aciertos_(std::move(aciertos)), sep_(std::move(separadores))
+{
+}
+
+void Filas_Busqueda::row(int index, std::vector<GridCell>& cells) const
+{
+    using namespace Col_Busqueda;
+    const TRegistro_Mesas& m = aciertos_[static_cast<std::size_t>(index)];
+    const auto lugar = [this](int estado, int municipio, int parroquia) {
+        return Nombre_Mostrado(datos_.Nombre_Geografico(static_cast<std::uint8_t>(estado),
+                                                        static_cast<std::uint8_t>(municipio),
+                                                        static_cast<std::uint8_t>(parroquia)));
+    };
+    En(cells, Numero).text = sep_.Entero(index + 1);
+    En(cells, Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
+    En(cells, Mesa).text = Texto_Desde_1252(Mesa_De(m));
+    Votos_Y_Porcentajes(cells, sep_, Votos_No, Porc_No, m.Votos_No, m.Votos_Si, Votos_Total);
+    En(cells, Estado).text = lugar(m.Estado, 0, 0);
+    En(cells, Municipio).text = lugar(m.Estado, m.Municipio, 0);
+    En(cells, Parroquia).text = lugar(m.Estado, m.Municipio, m.Parroquia);
+
+    En(cells, Numero).setAlignment(Qt::AlignRight);
+    En(cells, Nombre_Centro).setAlignment(Qt::AlignLeft);
+    En(cells, Mesa).setAlignment(Qt::AlignHCenter);
+    Alinear(cells, Votos_No, Porc_Total, Qt::AlignRight);
+    Alinear(cells, Estado, Parroquia, Qt::AlignLeft);
+}
+
+namespace {
+
+const std::array Rubros{
+    u"Centros:",
+    u"Mesas:",
+    u"Votos por el NO:",
+    u"Votos por el SI:",
+    u"Votos Totales",
+    u"Centros donde ganó el NO",
+    u"Centros donde ganó el SI",
+    u"Centros donde empataron",
+    u"Mesas donde ganó el NO",
+    u"Mesas donde ganó el SI",
+    u"Mesas donde empataron",
+};
+
+// The rows with a share: from the NO votes on.
+constexpr int Primera_Con_Porcentaje = 2;
+
+} // namespace
+
+Filas_Estadisticas::Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores)
+    : e_(estadisticas), sep_(std::move(separadores))
+{
+}
+
+int Filas_Estadisticas::rowCount() const
+{
+    return static_cast<int>(Rubros.size());
+}
+
+void Filas_Estadisticas::row(int index, std::vector<GridCell>& cells) const
+{
+    const TEstadisticas& e = e_;
+    // Votes summed in 64 bits: the sum of two 32-bit counters may not fit in one.
+    const double valores[] = {
+        double(e.Total_Centros),   double(e.Total_Mesas),        double(e.Total_No),
+        double(e.Total_Si),        Suma(e.Total_No, e.Total_Si), double(e.Centros_Gana_No),
+        double(e.Centros_Gana_Si), double(e.Centros_Empate),     double(e.Mesas_Gana_No),
+        double(e.Mesas_Gana_Si),   double(e.Mesas_Empate),
+    };
+    En(cells, Col_Estadisticas::Rubro).text =
+        QString::fromUtf16(Rubros[static_cast<std::size_t>(index)]);
+    En(cells, Col_Estadisticas::Valor).text = sep_.Entero(valores[index]);
+    En(cells, Col_Estadisticas::Valor).setAlignment(Qt::AlignRight);
+    if (index < Primera_Con_Porcentaje) {
+        return;
+    }
+    const double porcentajes[] = {
+        Porcentaje(e.Total_No, e.Total_Si),
+        Porcentaje(e.Total_Si, e.Total_No),
+        100.0,
+        Porcentaje(e.Centros_Gana_No, e.Centros_Gana_Si + e.Centros_Empate),
+        Porcentaje(e.Centros_Gana_Si, e.Centros_Gana_No + e.Centros_Empate),
+        Porcentaje(e.Centros_Empate, e.Centros_Gana_No + e.Centros_Gana_Si),
+        Porcentaje(e.Mesas_Gana_No, e.Mesas_Gana_Si + e.Mesas_Empate),
+        Porcentaje(e.Mesas_Gana_Si, e.Mesas_Gana_No + e.Mesas_Empate),
+        Porcentaje(e.Mesas_Empate, e.Mesas_Gana_No + e.Mesas_Gana_Si),
+    };
+    En(cells, Col_Estadisticas::Porcentaje).text =
+        sep_.Decimal_2(porcentajes[index - Primera_Con_Porcentaje]) + QStringLiteral(" %");
+    En(cells, Col_Estadisticas::Porcentaje).setAlignment(Qt::AlignRight);
+}

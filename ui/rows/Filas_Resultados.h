@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Formato_Celdas.h"
+#include "GridRowSource.h"
+#include "Registros.h"
+
+#include <vector>
+
+class Unidad_99;
+
+// The row sources of the result grids, one per layout, with their columns by name. Each turns
+// records into the cells of a body row when the grid reads it; the separators are fixed when
+// the source is made, at the fill.
+
+// The main window's mesa list.
+namespace Col_Mesas {
+inline constexpr int Numero = 0; // the fixed column: the row's ordinal
+inline constexpr int Centro = 1;
+inline constexpr int Nombre_Centro = 2;
+inline constexpr int Mesa = 3;
+inline constexpr int Votos_No = 4;
+inline constexpr int Votos_Si = 5;
+inline constexpr int Votos_Total = 6;
+inline constexpr int Porc_No = 7;
+inline constexpr int Porc_Si = 8;
+inline constexpr int Estado = 9;
+inline constexpr int Municipio = 10;
+inline constexpr int Parroquia = 11;
+inline constexpr int Cuenta = 12;
+} // namespace Col_Mesas
+
+// Reads Lista_Mesas of datos in its current order at every row, so a released list shows empty
+// rows; gives the first Fijar_Listas rows only, as far as the fill has gone.
+class Filas_Mesas final : public GridRowSource
+{
+public:
+    Filas_Mesas(const Unidad_99& datos, Separadores separadores);
+    void Fijar_Listas(int filas) { listas_ = filas; }
+
+    int rowCount() const override;
+    int columnCount() const override { return Col_Mesas::Cuenta; }
+    void row(int index, std::vector<GridCell>& cells) const override;
+
+private:
+    const Unidad_99& datos_;
+    Separadores sep_;
+    int listas_ = 0;
+};
+
+// The two level layouts of the details grid: entries of a level (Nombre is the entry's name,
+// Centros and Mesas its counts) and the mesas of a parish (Nombre is the centre's name, Mesa
+// the mesa's ordinal; the centres column is hidden).
+namespace Col_Niveles {
+inline constexpr int Numero = 0;
+inline constexpr int Nombre = 1;
+inline constexpr int Centros = 2;
+inline constexpr int Mesas = 3; // the mesa ordinal in a parish's grid
+inline constexpr int Votos_No = 4;
+inline constexpr int Votos_Si = 5;
+inline constexpr int Votos_Total = 6;
+inline constexpr int Porc_No = 7;
+inline constexpr int Porc_Si = 8;
+inline constexpr int Porc_Total = 9;
+inline constexpr int Cuenta = 10;
+} // namespace Col_Niveles
+
+// The listed entries, copied at the fill.
+class Filas_Entidades final : public GridRowSource
+{
+public:
+    Filas_Entidades(std::vector<TRegistro_Geografica> entradas, Separadores separadores);
+
+    int rowCount() const override { return static_cast<int>(entradas_.size()); }
+    int columnCount() const override { return Col_Niveles::Cuenta; }
+    void row(int index, std::vector<GridCell>& cells) const override;
+
+private:
+    std::vector<TRegistro_Geografica> entradas_;
+    Separadores sep_;
+};
+
+// The mesas of one parish in list order, copied at the fill.
+class Filas_Centros final : public GridRowSource
+{
+public:
+    Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores);
+
+    int rowCount() const override { return static_cast<int>(mesas_.size()); }
+    int columnCount() const override { return Col_Niveles::Cuenta; }
+    void row(int index, std::vector<GridCell>& cells) const override;
+
+private:
+    std::vector<TRegistro_Mesas> mesas_;
+    Separadores sep_;
+};
+
+// The search hits.
+namespace Col_Busqueda {
+inline constexpr int Numero = 0;
+inline constexpr int Nombre_Centro = 1;
+inline constexpr int Mesa = 2;
+inline constexpr int Votos_No = 3;
+inline constexpr int Votos_Si = 4;
+inline constexpr int Votos_Total = 5;
+inline constexpr int Porc_No = 6;
+inline constexpr int Porc_Si = 7;
+inline constexpr int Porc_Total = 8;
+inline constexpr int Estado = 9;
+inline constexpr int Municipio = 10;
+inline constexpr int Parroquia = 11;
+inline constexpr int Cuenta = 12;
+} // namespace Col_Busqueda
+
+// The hits, copied at the fill; the place names are looked up in datos when a row is read.
+class Filas_Busqueda final : public GridRowSource
+{
+public:
+    Filas_Busqueda(const Unidad_99& datos, std::vector<TRegistro_Mesas> aciertos,
+                   Separadores separadores);
+
+    int rowCount() const override { return static_cast<int>(aciertos_.size()); }
+    int columnCount() const override { return Col_Busqueda::Cuenta; }
+    void row(int index, std::vector<GridCell>& cells) const override;
+
+private:
+    const Unidad_99& datos_;
+    std::vector<TRegistro_Mesas> aciertos_;
+    Separadores sep_;
+};
+
+// The statistics page: one row per counter from grid row 1, under the caption row.
+namespace Col_Estadisticas {
+inline constexpr int Rubro = 0;
+inline constexpr int Valor = 1;
+inline constexpr int Porcentaje = 2;
+inline constexpr int Cuenta = 3;
+} // namespace Col_Estadisticas
+
+class Filas_Estadisticas final : public GridRowSource
+{
+public:
+    Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores);
+
+    int rowCount() const override;
+    int columnCount() const override { return Col_Estadisticas::Cuenta; }
+    void row(int index, std::vector<GridCell>& cells) const override;
+
+private:
+    TEstadisticas e_;
+    Separadores sep_;
+};
