@@ -100,7 +100,7 @@ Ventanas_Bench::Ventanas_Bench(std::optional<Tablas_Carga> tablas)
     Forma_Detalles = detalles_.get();
     bool cargada = false;
     principal_->Fijar_Cargador([&cargada, tablas](Progreso_Carga& progreso) {
-        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Datos().Cargar_Tablas(progreso);
+        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
         cargada = true;
     });
     principal_->show();

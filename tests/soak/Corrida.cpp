@@ -9,7 +9,7 @@ Corrida::Corrida()
     Form1 = form_.get();
     Forma_Detalles = detalles_.get();
     form_->Fijar_Cargador([this](Progreso_Carga& progreso) {
-        Datos().Cargar_Tablas(progreso);
+        Cargar_Tablas_Embebidas(progreso);
         cargada_ = true;
     });
 }

@@ -154,15 +154,19 @@ void TForm1::Crear_Tab_Acerca()
     auto* descripcion = new QLabel(
         QStringLiteral("Visor de los resultados del referendo del 15 de agosto de 2004: las "
                        "12258 mesas de los 8322 centros de votación, su clasificación, las "
-                       "estadísticas nacionales y el detalle por estado, municipio y parroquia. "
-                       "Las cifras por mesa son sintéticas y reproducen los totales publicados."),
+                       "estadísticas nacionales y el detalle por estado, municipio y parroquia."),
         creador);
     descripcion->setObjectName(QStringLiteral("Label_Descripcion"));
     descripcion->setWordWrap(true);
     descripcion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label_Cobertura = new QLabel(creador);
+    Label_Cobertura->setObjectName(QStringLiteral("Label_Cobertura"));
+    Label_Cobertura->setWordWrap(true);
+    Label_Cobertura->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     columna->addStretch(1);
     columna->addWidget(nombre);
     columna->addWidget(descripcion);
+    columna->addWidget(Label_Cobertura);
     columna->addStretch(1);
 }
 

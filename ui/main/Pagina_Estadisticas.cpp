@@ -14,6 +14,7 @@
 #include "Unidad_99.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -63,6 +64,12 @@ void TForm1::Crear_Tab_Estadisticas()
     fcShapeBtn8->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
     connect(fcShapeBtn8, &TfcShapeBtn::clicked, this, &TForm1::fcShapeBtn8Click);
     columna->addWidget(franja);
+
+    Label_Cobertura_Estadisticas = new QLabel(Tab_Estadisticas);
+    Label_Cobertura_Estadisticas->setObjectName(QStringLiteral("Label_Cobertura_Estadisticas"));
+    Label_Cobertura_Estadisticas->setGeometry(178, 428, 335, 30);
+    Label_Cobertura_Estadisticas->setWordWrap(true);
+    Label_Cobertura_Estadisticas->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void TForm1::Preparar_Grid_Estadisticas()

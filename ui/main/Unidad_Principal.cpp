@@ -3,10 +3,12 @@
 
 #include "Apariencia.h"
 #include "Centrado.h"
+#include "Procedencia.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TTabSheet.h"
 #include "Texto_1252.h"
+#include "Texto_Procedencia.h"
 #include "TfcLabel.h"
 #include "TfcShapeBtn.h"
 #include "TfcStatusBar.h"
@@ -15,6 +17,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
@@ -22,14 +26,11 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
 void Cargar_Tablas_Embebidas(Progreso_Carga& progreso)
 {
     Datos().Cargar_Tablas(progreso);
+    Procedencia().Cargar(Datos());
 }
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_Embebidas)
 {
@@ -94,6 +95,7 @@ void TForm1::Fijar_Cargador(Cargador cargador)
 
 void TForm1::FormCreate()
 {
+    Procedencia().Liberar();
     Datos().Liberar_Lista_Geografica();
     Datos().Liberar_Lista_Centros();
     Datos().Liberar_Lista_Mesas();
@@ -123,6 +125,7 @@ void TForm1::FormActivate()
         Informar_Error_Carga(error);
     }
     if (cargadas) {
+        Mostrar_Cobertura();
         Mostrar_Mesas();
     }
     Terminar_Operacion();
@@ -132,6 +135,7 @@ void TForm1::Informar_Error_Carga(const Error_Carga& error)
 {
     // Half-loaded lists would show wrong figures: drop them all, so the guarded buttons stay
     // idle and the window remains usable for "Acerca" and "Cerrar".
+    Procedencia().Liberar();
     Datos().Liberar_Lista_Centros();
     Datos().Liberar_Lista_Geografica();
     Datos().Liberar_Lista_Mesas();
@@ -186,6 +190,22 @@ void TForm1::FormClose()
     Datos().Liberar_Lista_Centros();
     Datos().Liberar_Lista_Geografica();
     Datos().Liberar_Lista_Mesas();
+    Procedencia().Liberar();
+}
+
+void TForm1::Mostrar_Cobertura()
+{
+    QString texto;
+    if (Procedencia().Cargada()) {
+        const QLocale local;
+        texto = Texto_Cobertura(Calcular_Cobertura(Datos(), Procedencia()), local.groupSeparator(),
+                                local.decimalPoint());
+    }
+    for (QLabel* rotulo : {Label_Cobertura, Label_Cobertura_Estadisticas}) {
+        if (rotulo != nullptr) {
+            rotulo->setText(texto);
+        }
+    }
 }
 
 void TForm1::Mostrar_Espera(std::string_view texto)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+class QLabel;
 class QTimer;
 class TAdvStringGrid;
 class TPageControl;
@@ -52,6 +53,9 @@ public:
     void Preparar_Grid_Mesas();
     void Mostrar_Mesas();
     void Mostrar_Estadisticas();
+    // The line on how much of the result set is published, on the About and statistics pages;
+    // empty until the provenance list is loaded.
+    void Mostrar_Cobertura();
     void Mostrar_Datos_Autor();
     void Iniciar_Animacion();
     void Ir_A_Clasificar();
@@ -149,6 +153,7 @@ private:
     TStaticText* StaticText2 = nullptr;
     TAdvStringGrid* AdvStringGrid2 = nullptr;
     TfcShapeBtn* fcShapeBtn8 = nullptr;
+    QLabel* Label_Cobertura_Estadisticas = nullptr;
 
     // Tab_Acerca
     TfcImager* fcImager10 = nullptr;
@@ -160,6 +165,11 @@ private:
     TStaticText* Muestra4 = nullptr;
     TStaticText* Muestra5 = nullptr;
     TStaticText* Muestra6 = nullptr;
+    QLabel* Label_Cobertura = nullptr;
 };
 
 extern TForm1* Form1;
+
+// The program's own load: the embedded result tables, then the list of which centres carry
+// published figures.
+void Cargar_Tablas_Embebidas(Progreso_Carga& progreso);

@@ -19,7 +19,7 @@ Programa_Prueba::Programa_Prueba(std::optional<Tablas_Carga> tablas)
     Form1 = form_.get();
     Forma_Detalles = detalles_.get();
     form_->Fijar_Cargador([this, tablas](Progreso_Carga& progreso) {
-        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Datos().Cargar_Tablas(progreso);
+        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
         cargada_ = true;
     });
 }

@@ -5,6 +5,7 @@
 #include "Ventana_Prueba.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QTest>
 
@@ -49,6 +50,7 @@ private slots:
     void cifras();
     void contadores_en_cero();
     void disposicion();
+    void cobertura();
 };
 
 void Prueba_Estadisticas::cifras_data()
@@ -121,6 +123,28 @@ void Prueba_Estadisticas::contadores_en_cero()
     QCOMPARE(Columna(grid, 2),
              (QStringList{"Porcentaje %", "", "", "0.00 %", "0.00 %", "100.00 %", "0.00 %",
                           "0.00 %", "0.00 %", "0.00 %", "0.00 %", "0.00 %", "", ""}));
+}
+
+// The share of published figures, on the statistics and About pages once the embedded tables
+// are loaded; tables of a test carry no provenance and say nothing.
+void Prueba_Estadisticas::cobertura()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString esperado = QStringLiteral(u"Cifras publicadas por centro: 6.265 de 8.322 "
+                                            u"centros, 91,62 % de los votos válidos; el resto, "
+                                            u"reconstruido.");
+    {
+        Ventana_Prueba v(std::nullopt);
+        QVERIFY(v.Abrir());
+        for (const char* rotulo : {"Label_Cobertura_Estadisticas", "Label_Cobertura"}) {
+            const auto* texto = qobject_cast<const QLabel*>(v.Control(rotulo));
+            QVERIFY2(texto != nullptr, rotulo);
+            QCOMPARE(texto->text(), esperado);
+        }
+    }
+    Ventana_Prueba v(Tablas_Pequenas());
+    QVERIFY(v.Abrir());
+    QCOMPARE(qobject_cast<const QLabel*>(v.Control("Label_Cobertura"))->text(), QString());
 }
 
 void Prueba_Estadisticas::disposicion()

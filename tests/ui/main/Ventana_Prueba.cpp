@@ -19,7 +19,7 @@ Ventana_Prueba::Ventana_Prueba(std::optional<Tablas_Carga> tablas)
             antes_();
         }
         try {
-            tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Datos().Cargar_Tablas(progreso);
+            tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
         } catch (...) {
             terminada_ = true;
             throw;
