@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Growth with the size of the data: load, list fill, sort and search over data sets 1, 4 and 16
+// Growth with the size of the data: load, list fill, sort and search over data sets 1, 4, 16 and 64
 // times larger with the same shape (written by the table generator with --escala into the
 // build folder). Each operation should grow no faster than n log n.
 //
-//   bench_crecimiento [--datos=FOLDER]   FOLDER holds tablas_x1, tablas_x4 and tablas_x16
+//   bench_crecimiento [--datos=FOLDER]   FOLDER holds tablas_x1, tablas_x4, tablas_x16 and tablas_x64
 #include "Tabla_Resultados.h"
 #include "Tablas_Archivo.h"
 #include "Ventanas_Bench.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int Factores[] = {1, 4, 16};
+constexpr int Factores[] = {1, 4, 16, 64};
 
 std::map<int, std::unique_ptr<Tablas_Archivo>> tablas;
 Ventanas_Bench* ventanas = nullptr;
