@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tablas_Resultados.h"
 
+#include "Cifras_Estadisticas.h"
 #include "Codigo_1252.h"
 
 #include <algorithm>
@@ -283,6 +284,27 @@ Tabla_Exportada Tabla_Geografica(const Unidad_99& datos, const Lista_Procedencia
         fila.push_back(Numero(g->Centros));
         fila.push_back(Numero(g->Mesas));
         Agregar_Votos(fila, g->Votos_No, g->Votos_Si, false);
+        tabla.Filas.push_back(std::move(fila));
+    }
+    return tabla;
+}
+
+Tabla_Exportada Tabla_Estadisticas(const Unidad_99& datos, const Lista_Procedencia& procedencia)
+{
+    Tabla_Exportada tabla{.Nombre = "estadisticas",
+                          .Descripcion = "Estadísticas nacionales",
+                          .Origen = Origen_Datos(datos, procedencia),
+                          .Columnas = {"Rubro", "Valor", "Porcentaje %"},
+                          .Filas = {}};
+    for (const Cifra_Estadistica& cifra : Cifras_Estadisticas(datos.Estadisticas())) {
+        std::string_view rubro = cifra.Rubro;
+        // The page's colons are for the eye; a file's caption stands alone.
+        if (rubro.ends_with(':')) {
+            rubro.remove_suffix(1);
+        }
+        Fila fila{Texto(std::string(rubro)), Numero(cifra.Valor)};
+        fila.push_back(cifra.Porcentaje ? Celda_Exportada::De_Porcentaje(*cifra.Porcentaje)
+                                        : Celda_Exportada{});
         tabla.Filas.push_back(std::move(fila));
     }
     return tabla;

@@ -44,6 +44,9 @@ Tabla_Exportada Tabla_Geografica(const Unidad_99& datos, const Lista_Procedencia
                                  Nivel_Geografico nivel,
                                  std::span<const TRegistro_Geografica* const> entradas);
 
+// The statistics page's lines: caption, counter and share (none for centres and mesas).
+Tabla_Exportada Tabla_Estadisticas(const Unidad_99& datos, const Lista_Procedencia& procedencia);
+
 // The entries of that level with results, in Clave order: state 99 with its countries and
 // cities, and the remote posts that voted.
 std::vector<const TRegistro_Geografica*> Entradas_Con_Datos(const Unidad_99& datos,

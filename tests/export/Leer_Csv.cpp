@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Leer_Csv.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 std::vector<std::vector<std::string>> Leer_Csv(std::string_view texto, char separador)
 {
@@ -14,8 +14,7 @@ std::vector<std::vector<std::string>> Leer_Csv(std::string_view texto, char sepa
             ++i;
             for (;;) {
                 if (i >= texto.size()) {
-                    ADD_FAILURE() << "unterminated quoted field";
-                    return registros;
+                    throw std::runtime_error("unterminated quoted field");
                 }
                 if (texto[i] == '"') {
                     if (i + 1 < texto.size() && texto[i + 1] == '"') {
@@ -31,7 +30,8 @@ std::vector<std::vector<std::string>> Leer_Csv(std::string_view texto, char sepa
         } else {
             while (i < texto.size() && texto[i] != separador && texto[i] != '\r') {
                 if (texto[i] == '"' || texto[i] == '\n') {
-                    ADD_FAILURE() << "bare quote or line feed in an unquoted field at " << i;
+                    throw std::runtime_error("bare quote or line feed in an unquoted field at " +
+                                             std::to_string(i));
                 }
                 campo += texto[i++];
             }
@@ -45,12 +45,12 @@ std::vector<std::vector<std::string>> Leer_Csv(std::string_view texto, char sepa
             registros.push_back(std::move(registro));
             registro.clear();
         } else {
-            ADD_FAILURE() << "field not followed by a separator or CRLF at " << i;
-            return registros;
+            throw std::runtime_error("field not followed by a separator or CRLF at " +
+                                     std::to_string(i));
         }
     }
     if (!registro.empty()) {
-        ADD_FAILURE() << "last record without CRLF";
+        throw std::runtime_error("last record without CRLF");
     }
     return registros;
 }

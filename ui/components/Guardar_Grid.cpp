@@ -27,21 +27,22 @@ const QString Filtro_Xlsx = QStringLiteral("Libro de Excel (*.xlsx)");
 
 void Guardar(TAdvStringGrid& grid, const Proveedor_Tabla& proveedor, bool excel)
 {
-    const int primera = grid.SelectionTop();
-    const int ultima = grid.SelectionBottom();
+    // Data rows from 0, under the grid's fixed rows.
+    const int primera = grid.SelectionTop() - grid.FixedRows();
+    const int ultima = grid.SelectionBottom() - grid.FixedRows();
     // One selected row is where the user stands, not a choice: then the whole grid.
     const bool todo = primera == ultima;
     std::optional<Tabla_Guardable> guardable =
-        todo ? proveedor(0, INT_MAX) : proveedor(primera - 2, ultima - 2);
+        todo ? proveedor(0, INT_MAX) : proveedor(primera, ultima);
     if (!guardable) {
         return;
     }
     if (!todo) {
         guardable->Nombre_Archivo +=
-            QStringLiteral("-filas-%1-%2").arg(primera - 1).arg(ultima - 1);
+            QStringLiteral("-filas-%1-%2").arg(primera + 1).arg(ultima + 1);
         guardable->Tabla.Descripcion += QStringLiteral(", filas %1 a %2 de la lista")
-                                            .arg(primera - 1)
-                                            .arg(ultima - 1)
+                                            .arg(primera + 1)
+                                            .arg(ultima + 1)
                                             .toStdString();
     }
     QString filtros = Filtro_Xlsx;

@@ -5,11 +5,13 @@
 
 #include "Apariencia.h"
 #include "Filas_Resultados.h"
+#include "Guardar_Grid.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TStaticText.h"
 #include "TTabSheet.h"
+#include "Tablas_Resultados.h"
 #include "TfcShapeBtn.h"
 #include "Unidad_99.h"
 
@@ -54,6 +56,15 @@ void TForm1::Crear_Tab_Estadisticas()
     AdvStringGrid2->setScrollBars(false);
     AdvStringGrid2->setSelectionVisible(false);
     AdvStringGrid2->setDisplayOnly(true);
+    // Display-only takes no focus, so the menu comes by right click; it saves the whole page.
+    Instalar_Guardado(*AdvStringGrid2, [](int, int) -> std::optional<Tabla_Guardable> {
+        const Unidad_99& datos = Datos();
+        if (!datos.Mesas_Cargadas()) {
+            return std::nullopt;
+        }
+        return Tabla_Guardable{Tabla_Estadisticas(datos, Procedencia_Cargada(datos)),
+                               QStringLiteral("estadisticas")};
+    });
     columna->addWidget(AdvStringGrid2, 1);
 
     auto* franja = new QWidget(Panel_Totales);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Filas_Resultados.h"
 
+#include "Cifras_Estadisticas.h"
 #include "Reglas.h"
 #include "Texto_1252.h"
 #include "Unidad_99.h"
@@ -197,27 +198,6 @@ void Filas_Busqueda::row(int index, std::vector<GridCell>& cells) const
     Alinear(cells, Estado, Parroquia, Qt::AlignLeft);
 }
 
-namespace {
-
-const std::array Rubros{
-    u"Centros:",
-    u"Mesas:",
-    u"Votos por el NO:",
-    u"Votos por el SI:",
-    u"Votos Totales",
-    u"Centros donde ganó el NO",
-    u"Centros donde ganó el SI",
-    u"Centros donde empataron",
-    u"Mesas donde ganó el NO",
-    u"Mesas donde ganó el SI",
-    u"Mesas donde empataron",
-};
-
-// The rows with a share: from the NO votes on.
-constexpr int Primera_Con_Porcentaje = 2;
-
-} // namespace
-
 Filas_Estadisticas::Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores)
     : e_(estadisticas), sep_(std::move(separadores))
 {
@@ -225,38 +205,18 @@ Filas_Estadisticas::Filas_Estadisticas(const TEstadisticas& estadisticas, Separa
 
 int Filas_Estadisticas::rowCount() const
 {
-    return static_cast<int>(Rubros.size());
+    return static_cast<int>(Cifras_Estadisticas(e_).size());
 }
 
 void Filas_Estadisticas::row(int index, std::vector<GridCell>& cells) const
 {
-    const TEstadisticas& e = e_;
-    // Votes summed in 64 bits: the sum of two 32-bit counters may not fit in one.
-    const double valores[] = {
-        double(e.Total_Centros),   double(e.Total_Mesas),        double(e.Total_No),
-        double(e.Total_Si),        Suma(e.Total_No, e.Total_Si), double(e.Centros_Gana_No),
-        double(e.Centros_Gana_Si), double(e.Centros_Empate),     double(e.Mesas_Gana_No),
-        double(e.Mesas_Gana_Si),   double(e.Mesas_Empate),
-    };
-    En(cells, Col_Estadisticas::Rubro).text =
-        QString::fromUtf16(Rubros[static_cast<std::size_t>(index)]);
-    En(cells, Col_Estadisticas::Valor).text = sep_.Entero(valores[index]);
+    const Cifra_Estadistica cifra = Cifras_Estadisticas(e_)[static_cast<std::size_t>(index)];
+    En(cells, Col_Estadisticas::Rubro).text = QString::fromUtf8(cifra.Rubro);
+    En(cells, Col_Estadisticas::Valor).text = sep_.Entero(static_cast<double>(cifra.Valor));
     En(cells, Col_Estadisticas::Valor).setAlignment(Qt::AlignRight);
-    if (index < Primera_Con_Porcentaje) {
-        return;
+    if (cifra.Porcentaje) {
+        En(cells, Col_Estadisticas::Porcentaje).text =
+            sep_.Decimal_2(*cifra.Porcentaje) + QStringLiteral(" %");
+        En(cells, Col_Estadisticas::Porcentaje).setAlignment(Qt::AlignRight);
     }
-    const double porcentajes[] = {
-        Porcentaje(e.Total_No, e.Total_Si),
-        Porcentaje(e.Total_Si, e.Total_No),
-        100.0,
-        Porcentaje(e.Centros_Gana_No, e.Centros_Gana_Si + e.Centros_Empate),
-        Porcentaje(e.Centros_Gana_Si, e.Centros_Gana_No + e.Centros_Empate),
-        Porcentaje(e.Centros_Empate, e.Centros_Gana_No + e.Centros_Gana_Si),
-        Porcentaje(e.Mesas_Gana_No, e.Mesas_Gana_Si + e.Mesas_Empate),
-        Porcentaje(e.Mesas_Gana_Si, e.Mesas_Gana_No + e.Mesas_Empate),
-        Porcentaje(e.Mesas_Empate, e.Mesas_Gana_No + e.Mesas_Gana_Si),
-    };
-    En(cells, Col_Estadisticas::Porcentaje).text =
-        sep_.Decimal_2(porcentajes[index - Primera_Con_Porcentaje]) + QStringLiteral(" %");
-    En(cells, Col_Estadisticas::Porcentaje).setAlignment(Qt::AlignRight);
 }

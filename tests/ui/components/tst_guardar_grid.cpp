@@ -117,6 +117,16 @@ void TestGuardarGrid::ctrlSSavesWholeGridOrSelectedBlock()
     const QByteArray texto = archivo.readAll();
     QVERIFY(texto.contains("filas 2 a 4"));
     QVERIFY(texto.endsWith("N\r\n1\r\n2\r\n3\r\n"));
+    archivo.close();
+
+    // Under one fixed row the same grid rows are data rows 2 to 4.
+    grid_->setFixedRows(1);
+    grid_->setRow(3);
+    QTest::keyClick(grid_, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid_, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid_, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(pedidos_.back(), std::make_pair(2, 4));
+    QVERIFY(inicial_.endsWith(QStringLiteral("/filas-filas-3-5.csv")));
 }
 
 void TestGuardarGrid::unwritablePathShowsPathAndReason()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics page: figures and shares in two regional settings, zero counters, layout.
+// The statistics page: figures and shares in two regional settings, zero counters, layout, the
+// page saved as a file.
 
+#include "Guardado_Prueba.h"
 #include "Tablas_Prueba.h"
 #include "Ventana_Prueba.h"
 
@@ -51,6 +53,7 @@ private slots:
     void contadores_en_cero();
     void disposicion();
     void cobertura();
+    void guardar_como_csv();
 };
 
 void Prueba_Estadisticas::cifras_data()
@@ -171,6 +174,38 @@ void Prueba_Estadisticas::disposicion()
     }
     QCOMPARE(v.Control("Panel_Totales")->geometry(), QRect(178, 42, 335, 380));
     QCOMPARE(v.Control("fcShapeBtn8")->size(), QSize(113, 25));
+}
+
+void Prueba_Estadisticas::guardar_como_csv()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Ventana_Prueba v;
+    QVERIFY(v.Abrir());
+    v.Pulsar("fcButtonGroup4fcShapeBtn6");
+    TAdvStringGrid& grid = v.Grid("AdvStringGrid2");
+    QCOMPARE(grid.contextMenuPolicy(), Qt::CustomContextMenu);
+
+    const Csv_Guardado guardado = Guardar_Y_Leer_Csv(grid);
+    QVERIFY2(guardado.Inicial.endsWith(QStringLiteral("/estadisticas.csv")),
+             qPrintable(guardado.Inicial));
+    const auto& registros = guardado.Registros;
+    QCOMPARE(registros.size(), std::size_t{1 + 1 + 11});
+    QVERIFY(QString::fromStdString(registros[0][0])
+                .contains(QStringLiteral("6265 de los 8322 centros con resultados (91,6 %")));
+    QCOMPARE(registros[1], (std::vector<std::string>{"Rubro", "Valor", "Porcentaje %"}));
+    // Each line holds the page's figures, without the separators, the " %" and the colons.
+    for (int fila = 1; fila <= 11; ++fila) {
+        const auto& registro = registros[static_cast<std::size_t>(fila + 1)];
+        QCOMPARE(registro.size(), std::size_t{3});
+        QString rubro = grid.Cells(0, fila);
+        if (rubro.endsWith(u':')) {
+            rubro.chop(1);
+        }
+        QCOMPARE(QString::fromStdString(registro[0]), rubro);
+        QCOMPARE(QString::fromStdString(registro[1]), grid.Cells(1, fila).remove(u','));
+        QCOMPARE(QString::fromStdString(registro[2]),
+                 grid.Cells(2, fila).remove(QStringLiteral(" %")));
+    }
 }
 
 QTEST_MAIN(Prueba_Estadisticas)
