@@ -56,11 +56,21 @@ void TPanel::setBevel(Bevel bevel)
         break;
     }
     setLineWidth(1);
+    Aplicar_Borde();
 }
 
 void TPanel::setBorderWidth(int pixels)
 {
-    setContentsMargins(pixels, pixels, pixels, pixels);
+    border_ = std::max(pixels, 0);
+    Aplicar_Borde();
+}
+
+// The frame's own width would come on top of the border: contents then lost two pixels each
+// way, and a bottom bar cut what it was sized to hold.
+void TPanel::Aplicar_Borde()
+{
+    const int margen = std::max(border_, frameWidth());
+    setContentsMargins(margen, margen, margen, margen);
 }
 
 void TPanel::paintEvent(QPaintEvent* event)

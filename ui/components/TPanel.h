@@ -31,13 +31,18 @@ public:
     void setFontColor(const QColor& color);
 
     void setBevel(Bevel bevel);
-    void setBorderWidth(int pixels); // inner border on every side
+    // Inner border on every side, the bevel lying within it: a 60-pixel panel with a border of
+    // 4 holds 52 pixels whatever its bevel.
+    void setBorderWidth(int pixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Aplicar_Borde();
+
     QString caption_;
+    int border_ = 0;
 };
 
 using TfcPanel = TPanel;

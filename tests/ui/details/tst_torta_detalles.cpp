@@ -288,6 +288,33 @@ private slots:
         }));
     }
 
+    // The bottom bar holds the gauge and the buttons whole, at their sizes, within its bevel.
+    void barra_inferior_entera()
+    {
+        Programa_Prueba programa(Tablas_Bordes_Torta());
+        QVERIFY(programa.Abrir());
+        QVERIFY(programa.Con_Detalles(1, [&](TForma_Detalles& ventana) {
+            TfcTreeView& arbol = Arbol(ventana);
+            Elegir(arbol, Nodo(arbol, {3, 1, 1}));
+            const auto en_ventana = [&](const QWidget* w, const QRect& r) {
+                return QRect(w->mapTo(&ventana, r.topLeft()), r.size());
+            };
+            auto* barra = Control(ventana, "fcPanel16");
+            const QRect interior = en_ventana(barra, barra->contentsRect());
+            QVERIFY(ventana.rect().contains(en_ventana(barra, barra->rect())));
+            const QList<std::pair<const char*, QSize>> partes{{"VrPieGraph1", {52, 52}},
+                                                              {"Panel_Torta", {190, 52}},
+                                                              {"Boton_Ocultar", {189, 32}},
+                                                              {"Boton_Cerrar", {188, 32}}};
+            for (const auto& [nombre, tamano] : partes) {
+                QWidget* parte = Control(ventana, nombre);
+                QVERIFY(parte->isVisible());
+                QCOMPARE(parte->size(), tamano);
+                QVERIFY2(interior.contains(en_ventana(parte, parte->rect())), nombre);
+            }
+        }));
+    }
+
     // The real pointer over a button as the window closes or the button is hidden: no leave
     // comes, and yet the button is back at the face, also at the next opening with the pointer
     // elsewhere.
