@@ -349,6 +349,11 @@ int main(int argc, char* argv[])
         Tecla(Qt::Key_Return);
         QCoreApplication::processEvents();
         captura.Guardar(ventana, QStringLiteral("08_busqueda_aciertos"));
+        // Leading zeros the search accepts: a title longer than its label.
+        edit->setText(QString(60, QLatin1Char('0')) + QStringLiteral("100"));
+        Tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        captura.Guardar(ventana, QStringLiteral("08_busqueda_titulo_largo"));
     });
 
     // Last, since focus moved by keyboard shows from then on: a keyboard user tabs from the
