@@ -62,6 +62,8 @@ private slots:
             QVERIFY(programa.Con_Detalles(modo, [&](TForma_Detalles& ventana) {
                 if (!QTest::qWaitFor([&] { return Centrada(ventana); })) {
                     desvio = Descentrado(ventana);
+                    qWarning() << modo << ventana.frameGeometry() << ventana.geometry()
+                               << ventana.screen()->availableGeometry();
                 }
                 ventana.move(40, 50);
                 QTRY_COMPARE(ventana.pos(), QPoint(40, 50));
