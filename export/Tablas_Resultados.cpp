@@ -344,13 +344,3 @@ std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos,
     }
     return tablas;
 }
-
-const Lista_Procedencia& Procedencia_Cargada(const Unidad_99& datos)
-{
-    Lista_Procedencia& lista = Procedencia();
-    // Its valid votes are summed from the mesas, so it waits for them.
-    if (!lista.Cargada() && datos.Mesas_Cargadas()) {
-        lista.Cargar(datos);
-    }
-    return lista;
-}

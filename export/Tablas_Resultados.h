@@ -56,7 +56,3 @@ std::vector<const TRegistro_Geografica*> Entradas_Con_Datos(const Unidad_99& dat
 // estados.
 std::vector<Tabla_Exportada> Tablas_Resultados(const Unidad_99& datos,
                                                const Lista_Procedencia& procedencia);
-
-// The program-wide provenance list, loaded from datos the first time it is asked for while the
-// mesas are loaded; the windows' saves go through here.
-const Lista_Procedencia& Procedencia_Cargada(const Unidad_99& datos);

@@ -170,15 +170,14 @@ std::optional<Tabla_Guardable> TForma_Detalles::Tabla_Del_Grid(int primera, int 
     if (!Contenido_.Mesas.empty() && datos.Mesas_Cargadas()) {
         const auto mesas = Tramo(Contenido_.Mesas, primera, ultima);
         if (!mesas.empty()) {
-            return Tabla_Guardable{Tabla_Mesas(datos, Procedencia_Cargada(datos), mesas),
-                                   Contenido_.Nombre};
+            return Tabla_Guardable{Tabla_Mesas(datos, Procedencia(), mesas), Contenido_.Nombre};
         }
     }
     if (!Contenido_.Entidades.empty() && datos.Geografica_Cargada()) {
         const auto entidades = Tramo(Contenido_.Entidades, primera, ultima);
         if (!entidades.empty()) {
             return Tabla_Guardable{
-                Tabla_Geografica(datos, Procedencia_Cargada(datos), Contenido_.Nivel, entidades),
+                Tabla_Geografica(datos, Procedencia(), Contenido_.Nivel, entidades),
                 Contenido_.Nombre};
         }
     }

@@ -62,7 +62,7 @@ void TForm1::Crear_Tab_Estadisticas()
         if (!datos.Mesas_Cargadas()) {
             return std::nullopt;
         }
-        return Tabla_Guardable{Tabla_Estadisticas(datos, Procedencia_Cargada(datos)),
+        return Tabla_Guardable{Tabla_Estadisticas(datos, Procedencia()),
                                QStringLiteral("estadisticas")};
     });
     columna->addWidget(AdvStringGrid2, 1);

@@ -87,23 +87,23 @@ void TForm1::Crear_Tab_Principal()
     AdvStringGrid1->setGridLineColor(QColor::fromRgb(Color_Plata));
     AdvStringGrid1->setScrollBars(true);
     // Rows stand in the list's current order, so row i is Lista_Mesas()[i].
-    Instalar_Guardado(
-        *AdvStringGrid1, [](int primera, int ultima) -> std::optional<Tabla_Guardable> {
-            const Unidad_99& datos = Datos();
-            if (!datos.Mesas_Cargadas()) {
-                return std::nullopt;
-            }
-            std::vector<const TRegistro_Mesas*> mesas;
-            for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-                mesas.push_back(&m);
-            }
-            mesas = Tramo(mesas, primera, ultima);
-            if (mesas.empty()) {
-                return std::nullopt;
-            }
-            return Tabla_Guardable{Tabla_Mesas(datos, Procedencia_Cargada(datos), mesas),
-                                   QStringLiteral("mesas")};
-        });
+    Instalar_Guardado(*AdvStringGrid1,
+                      [](int primera, int ultima) -> std::optional<Tabla_Guardable> {
+                          const Unidad_99& datos = Datos();
+                          if (!datos.Mesas_Cargadas()) {
+                              return std::nullopt;
+                          }
+                          std::vector<const TRegistro_Mesas*> mesas;
+                          for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+                              mesas.push_back(&m);
+                          }
+                          mesas = Tramo(mesas, primera, ultima);
+                          if (mesas.empty()) {
+                              return std::nullopt;
+                          }
+                          return Tabla_Guardable{Tabla_Mesas(datos, Procedencia(), mesas),
+                                                 QStringLiteral("mesas")};
+                      });
     AdvStringGrid1->setSelectionVisible(false);
     pagina->addWidget(AdvStringGrid1, 1);
 

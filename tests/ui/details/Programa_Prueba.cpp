@@ -122,6 +122,24 @@ void Elegir(TfcTreeView& arbol, QTreeWidgetItem* nodo)
     arbol.setCurrentItem(nodo);
 }
 
+void Bajar(TfcTreeView& arbol, const QList<int>& codigos)
+{
+    Elegir(arbol, arbol.topLevelItem(0));
+    QTreeWidgetItem* nodo = arbol.topLevelItem(0);
+    for (const int codigo : codigos) {
+        nodo->setExpanded(true);
+        QTreeWidgetItem* hijo = nullptr;
+        for (int i = 0; i < nodo->childCount() && hijo == nullptr; ++i) {
+            if (nodo->child(i)->text(0).startsWith(QString::number(codigo) + QLatin1Char('-'))) {
+                hijo = nodo->child(i);
+            }
+        }
+        QVERIFY2(hijo != nullptr, qPrintable(QString::number(codigo)));
+        Elegir(arbol, hijo);
+        nodo = hijo;
+    }
+}
+
 QStringList Fila(const TAdvStringGrid& grid, int row)
 {
     QStringList textos;

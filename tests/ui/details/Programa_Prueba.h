@@ -60,6 +60,9 @@ QString Titulo(TForma_Detalles& ventana);
 QTreeWidgetItem* Nodo(TfcTreeView& arbol, std::initializer_list<int> codigos);
 // Chooses a node as a user does, which raises the tree's change event.
 void Elegir(TfcTreeView& arbol, QTreeWidgetItem* nodo);
+// Chooses every node on the way down from the root to the one with these codes, as a user
+// opening the tree level by level does.
+void Bajar(TfcTreeView& arbol, const QList<int>& codigos);
 
 // The texts of one grid row, every column.
 QStringList Fila(const TAdvStringGrid& grid, int row);

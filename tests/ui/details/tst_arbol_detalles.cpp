@@ -42,25 +42,6 @@ bool Algo_Expandido(const QTreeWidgetItem* nodo)
     return nodo->isExpanded();
 }
 
-// Chooses every node on the way down, as a user opening the tree level by level does.
-void Bajar(TfcTreeView& arbol, const QList<int>& codigos)
-{
-    Elegir(arbol, arbol.topLevelItem(0));
-    QTreeWidgetItem* nodo = arbol.topLevelItem(0);
-    for (const int codigo : codigos) {
-        nodo->setExpanded(true);
-        QTreeWidgetItem* hijo = nullptr;
-        for (int i = 0; i < nodo->childCount() && hijo == nullptr; ++i) {
-            if (nodo->child(i)->text(0).startsWith(QString::number(codigo) + QLatin1Char('-'))) {
-                hijo = nodo->child(i);
-            }
-        }
-        QVERIFY2(hijo != nullptr, qPrintable(QString::number(codigo)));
-        Elegir(arbol, hijo);
-        nodo = hijo;
-    }
-}
-
 // Drags the splitter by dx pixels with the left button held.
 void Arrastrar(QWidget& divisor, int dx)
 {
