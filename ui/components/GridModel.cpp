@@ -41,6 +41,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue(Qt::Alignment(cell.alignment | Qt::AlignVCenter));
         }
         return {};
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString ayuda =
+            grid_.toolTipAt(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
+        return ayuda.isEmpty() ? QVariant() : QVariant(ayuda);
+    }
     default:
         return {};
     }

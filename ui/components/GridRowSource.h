@@ -43,4 +43,12 @@ public:
     // Fills cells (empty on entry, at least columnCount() of them; the grid shows as many as it
     // has columns) for row index, 0 <= index < rowCount().
     virtual void row(int index, std::vector<GridCell>& cells) const = 0;
+    // What the pointer resting on a cell of row index shows, and what assistive technology
+    // reads as the cell's description; empty for none. Asked only then, never when painting.
+    virtual QString toolTip(int index, int column) const
+    {
+        (void)index;
+        (void)column;
+        return {};
+    }
 };

@@ -228,6 +228,14 @@ GridCell TAdvStringGrid::cellAt(int col, int row) const
     return cell;
 }
 
+QString TAdvStringGrid::toolTipAt(int col, int row) const
+{
+    if (!cells_->valid(col, row) || !isSourceRow(row)) {
+        return {};
+    }
+    return source_->toolTip(row - sourceFirst_, col);
+}
+
 QString TAdvStringGrid::Cells(int col, int row) const
 {
     return cellAt(col, row).text;

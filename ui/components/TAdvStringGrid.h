@@ -56,6 +56,8 @@ public:
     // The one read path of every cell, source rows and the grid's own alike: painting, data(),
     // Cells, FontColor, Alignment, copying and assistive technology all read through it.
     GridCell cellAt(int col, int row) const;
+    // The row source's tooltip for a body cell; empty elsewhere.
+    QString toolTipAt(int col, int row) const;
 
     // Per-cell font colour and horizontal alignment, kept until the row is cleared.
     QColor FontColor(int col, int row) const; // the grid's font colour when unset

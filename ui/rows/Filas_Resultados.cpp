@@ -4,6 +4,7 @@
 #include "Cifras_Estadisticas.h"
 #include "Reglas.h"
 #include "Texto_1252.h"
+#include "Texto_Procedencia.h"
 #include "Unidad_99.h"
 
 #include <array>
@@ -71,9 +72,26 @@ void Votos_Y_Porcentajes(std::vector<GridCell>& cells, const Separadores& sep, i
 
 } // namespace
 
-Filas_Mesas::Filas_Mesas(const Unidad_99& datos, Separadores separadores)
-    : datos_(datos), sep_(std::move(separadores))
+QString Ayuda_Centro(const Lista_Procedencia& procedencia, int32_t centro, const QString& nombre,
+                     const Separadores& sep)
 {
+    return nombre + QLatin1Char('\n') +
+           Texto_Procedencia(procedencia.Buscar(centro), sep.Miles, sep.Decimal);
+}
+
+Filas_Mesas::Filas_Mesas(const Unidad_99& datos, Separadores separadores,
+                         const Lista_Procedencia& procedencia)
+    : datos_(datos), sep_(std::move(separadores)), procedencia_(procedencia)
+{
+}
+
+QString Filas_Mesas::toolTip(int index, int column) const
+{
+    if (column != Col_Mesas::Centro && column != Col_Mesas::Nombre_Centro) {
+        return {};
+    }
+    const TRegistro_Mesas& m = datos_.Lista_Mesas()[static_cast<std::size_t>(index)];
+    return Ayuda_Centro(procedencia_, Centro_De(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
 int Filas_Mesas::rowCount() const
@@ -147,9 +165,19 @@ void Filas_Entidades::row(int index, std::vector<GridCell>& cells) const
     Alinear(cells, Centros, Porc_Total, Qt::AlignRight);
 }
 
-Filas_Centros::Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores)
-    : mesas_(std::move(mesas)), sep_(std::move(separadores))
+Filas_Centros::Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
+                             const Lista_Procedencia& procedencia)
+    : mesas_(std::move(mesas)), sep_(std::move(separadores)), procedencia_(procedencia)
 {
+}
+
+QString Filas_Centros::toolTip(int index, int column) const
+{
+    if (column != Col_Niveles::Nombre) {
+        return {};
+    }
+    const TRegistro_Mesas& m = mesas_[static_cast<std::size_t>(index)];
+    return Ayuda_Centro(procedencia_, Centro_De(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
 void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
@@ -169,9 +197,19 @@ void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
 }
 
 Filas_Busqueda::Filas_Busqueda(const Unidad_99& datos, std::vector<TRegistro_Mesas> aciertos,
-                               Separadores separadores)
-    : datos_(datos), aciertos_(std::move(aciertos)), sep_(std::move(separadores))
+                               Separadores separadores, const Lista_Procedencia& procedencia)
+    : datos_(datos), aciertos_(std::move(aciertos)), sep_(std::move(separadores)),
+      procedencia_(procedencia)
 {
+}
+
+QString Filas_Busqueda::toolTip(int index, int column) const
+{
+    if (column != Col_Busqueda::Nombre_Centro) {
+        return {};
+    }
+    const TRegistro_Mesas& m = aciertos_[static_cast<std::size_t>(index)];
+    return Ayuda_Centro(procedencia_, Centro_De(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
 void Filas_Busqueda::row(int index, std::vector<GridCell>& cells) const

@@ -3,11 +3,17 @@
 
 #include "Formato_Celdas.h"
 #include "GridRowSource.h"
+#include "Procedencia.h"
 #include "Registros.h"
 
 #include <vector>
 
 class Unidad_99;
+
+// Where a centre's figures come from, for the tooltip of its number and name: the whole name
+// (the cell may cut it), then whether its totals are published or reconstructed.
+QString Ayuda_Centro(const Lista_Procedencia& procedencia, int32_t centro, const QString& nombre,
+                     const Separadores& sep);
 
 // The row sources of the result grids, one per layout, with their columns by name. Each turns
 // records into the cells of a body row when the grid reads it; the separators are fixed when
@@ -35,16 +41,20 @@ inline constexpr int Cuenta = 12;
 class Filas_Mesas final : public GridRowSource
 {
 public:
-    Filas_Mesas(const Unidad_99& datos, Separadores separadores);
+    Filas_Mesas(const Unidad_99& datos, Separadores separadores,
+                const Lista_Procedencia& procedencia = Procedencia());
     void Fijar_Listas(int filas) { listas_ = filas; }
 
     int rowCount() const override;
     int columnCount() const override { return Col_Mesas::Cuenta; }
     void row(int index, std::vector<GridCell>& cells) const override;
+    // The centre's number and name cells: where its figures come from.
+    QString toolTip(int index, int column) const override;
 
 private:
     const Unidad_99& datos_;
     Separadores sep_;
+    const Lista_Procedencia& procedencia_;
     int listas_ = 0;
 };
 
@@ -84,15 +94,19 @@ private:
 class Filas_Centros final : public GridRowSource
 {
 public:
-    Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores);
+    Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
+                  const Lista_Procedencia& procedencia = Procedencia());
 
     int rowCount() const override { return static_cast<int>(mesas_.size()); }
     int columnCount() const override { return Col_Niveles::Cuenta; }
     void row(int index, std::vector<GridCell>& cells) const override;
+    // The centre name's cell: where its figures come from.
+    QString toolTip(int index, int column) const override;
 
 private:
     std::vector<TRegistro_Mesas> mesas_;
     Separadores sep_;
+    const Lista_Procedencia& procedencia_;
 };
 
 // The search hits.
@@ -117,16 +131,19 @@ class Filas_Busqueda final : public GridRowSource
 {
 public:
     Filas_Busqueda(const Unidad_99& datos, std::vector<TRegistro_Mesas> aciertos,
-                   Separadores separadores);
+                   Separadores separadores, const Lista_Procedencia& procedencia = Procedencia());
 
     int rowCount() const override { return static_cast<int>(aciertos_.size()); }
     int columnCount() const override { return Col_Busqueda::Cuenta; }
     void row(int index, std::vector<GridCell>& cells) const override;
+    // The centre name's cell: where its figures come from.
+    QString toolTip(int index, int column) const override;
 
 private:
     const Unidad_99& datos_;
     std::vector<TRegistro_Mesas> aciertos_;
     Separadores sep_;
+    const Lista_Procedencia& procedencia_;
 };
 
 // The statistics page: one row per counter from grid row 1, under the caption row.

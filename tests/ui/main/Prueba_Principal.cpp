@@ -108,6 +108,7 @@ private slots:
     void ventana();
     void arranque_data();
     void arranque();
+    void procedencia_de_los_centros();
     void mesas_especiales_data();
     void mesas_especiales();
     void textos_de_progreso_data();
@@ -210,6 +211,42 @@ void Prueba_Principal::arranque()
              QStringList(3, QString()));
     QVERIFY(!v.Control("Panel_Wait")->isVisible());
     QCOMPARE(v.Pagina(), v.Control("Tab_Principal"));
+}
+
+// A centre's number and name tell where its figures come from: centre 11's published totals,
+// the reconstructed ESC BAS UNIT TIZNAO; the ditto rows of a centre tell it too.
+void Prueba_Principal::procedencia_de_los_centros()
+{
+    Ventana_Prueba v(std::nullopt);
+    QVERIFY(v.Abrir());
+    const TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
+    QCOMPARE(Fila(grid, 2).mid(1, 6),
+             (QStringList{"11", "COLEGIO SAN FRANCISCO JAVIER", "1", "538", "498", "1,036"}));
+    const QString once = grid.toolTipAt(2, 2);
+    QCOMPARE(once, QStringLiteral(u"COLEGIO SAN FRANCISCO JAVIER\n"
+                                  u"Totales publicados por el Consejo Nacional Electoral.\n"
+                                  u"Electores inscritos: 1,494; votos nulos: 0; participación: "
+                                  u"69.34 %.\n"
+                                  u"Votación electrónica.\n"
+                                  u"El reparto de sus votos entre las mesas es una "
+                                  u"reconstrucción."));
+    QCOMPARE(grid.toolTipAt(1, 2), once);
+    QCOMPARE(grid.toolTipAt(4, 2), QString());
+    QCOMPARE(grid.toolTipAt(2, 1), QString()); // the header
+    QVERIFY(grid.toolTipAt(2, 5).startsWith(u"ESC BASC JOSE GIL FORTUL\nTotales publicados"));
+
+    int tiznao = -1;
+    for (int row = 2; row < grid.RowCount() && tiznao == -1; ++row) {
+        tiznao = grid.Cells(1, row) == QStringLiteral("11,446") ? row : -1;
+    }
+    QVERIFY(tiznao != -1);
+    QVERIFY(grid.toolTipAt(2, tiznao).startsWith(u"ESC BAS UNIT TIZNAO\nCifras reconstruidas"));
+
+    // The model gives the same text as tooltip and as the cell's description.
+    const QModelIndex celda = grid.model()->index(0, 1);
+    QCOMPARE(celda.data(Qt::ToolTipRole).toString(), once);
+    QCOMPARE(celda.data(Qt::AccessibleDescriptionRole).toString(), once);
+    QVERIFY(!grid.model()->index(0, 3).data(Qt::ToolTipRole).isValid());
 }
 
 void Prueba_Principal::mesas_especiales_data()
