@@ -120,5 +120,5 @@ bench: $(DEPS_STAMP)
 
 bench-startup: $(DEPS_STAMP)
 	$(BENCH_CONFIGURE)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target arranque_real arranque_minimo
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target arranque_real arranque_minimo arranque_piso
 	scripts/bench-startup $(BENCH_BUILD)
