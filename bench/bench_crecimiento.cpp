@@ -3,7 +3,8 @@
 // times larger with the same shape (written by the table generator with --escala into the
 // build folder). Each operation should grow no faster than n log n.
 //
-//   bench_crecimiento [--datos=FOLDER]   FOLDER holds tablas_x1, tablas_x4, tablas_x16 and tablas_x64
+//   bench_crecimiento [--datos=FOLDER]   FOLDER holds tablas_x1, tablas_x4, tablas_x16 and
+//   tablas_x64
 #include "Tabla_Resultados.h"
 #include "Tablas_Archivo.h"
 #include "Ventanas_Bench.h"

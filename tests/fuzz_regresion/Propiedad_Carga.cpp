@@ -61,9 +61,9 @@ Estado_Carga Cargar(Unidad_99& datos, const Tablas_Fuzz& tablas)
     Estado_Carga estado;
     Progreso_Registrado progreso;
     try {
-        datos.Cargar_Tablas(progreso, {.Geografica = tablas.Filas[0],
-                                       .Centros = tablas.Filas[1],
-                                       .Mesas = tablas.Filas[2]});
+        datos.Cargar_Tablas(
+            progreso,
+            {.Geografica = tablas.Filas[0], .Centros = tablas.Filas[1], .Mesas = tablas.Filas[2]});
     } catch (const Error_Carga& error) {
         estado.Error = Fallo{error.Tabla(), error.Fila(), error.Campo(), error.what()};
     } catch (const Propiedad_Violada&) {
@@ -148,7 +148,8 @@ void Comprobar_Exito(const Unidad_99& datos, const Tablas_Fuzz& tablas, const Es
         Exigir(barras % 2 == 1, "fila de mesas con cifras impares cargada sin error");
         mesas_esperadas += barras / 2;
     }
-    Exigir(estado.Mesas.size() == mesas_esperadas, "Lista_Mesas no tiene una mesa por par de cifras");
+    Exigir(estado.Mesas.size() == mesas_esperadas,
+           "Lista_Mesas no tiene una mesa por par de cifras");
     Exigir(e.Total_Mesas == static_cast<int64_t>(estado.Mesas.size()), "Total_Mesas != mesas");
     Exigir(e.Total_Centros == static_cast<int64_t>(tallies), "Total_Centros != filas de mesas");
     Exigir(static_cast<int64_t>(e.Centros_Gana_No) + e.Centros_Gana_Si + e.Centros_Empate ==
@@ -165,14 +166,16 @@ void Comprobar_Exito(const Unidad_99& datos, const Tablas_Fuzz& tablas, const Es
         Exigir(m.Porc_No == Porcentaje(m.Votos_No, m.Votos_Si) &&
                    m.Porc_Si == Porcentaje(m.Votos_Si, m.Votos_No),
                "mesa " + m.Clave + ": porcentajes distintos de Porcentaje");
-        Exigir(m.Clave.size() >= 8 && Sin_Barra(m.Nombre_Centro), "mesa " + m.Clave + " mal formada");
+        Exigir(m.Clave.size() >= 8 && Sin_Barra(m.Nombre_Centro),
+               "mesa " + m.Clave + " mal formada");
         votos_no += m.Votos_No;
         votos_si += m.Votos_Si;
         contadas.Mesas_Gana_No += m.Votos_No > m.Votos_Si ? 1 : 0;
         contadas.Mesas_Gana_Si += m.Votos_Si > m.Votos_No ? 1 : 0;
         contadas.Mesas_Empate += m.Votos_No == m.Votos_Si ? 1 : 0;
     }
-    Exigir(votos_no == e.Total_No && votos_si == e.Total_Si, "Total_No o Total_Si != suma de mesas");
+    Exigir(votos_no == e.Total_No && votos_si == e.Total_Si,
+           "Total_No o Total_Si != suma de mesas");
     Exigir(contadas.Mesas_Gana_No == e.Mesas_Gana_No && contadas.Mesas_Gana_Si == e.Mesas_Gana_Si &&
                contadas.Mesas_Empate == e.Mesas_Empate,
            "mesas ganadas o empatadas mal contadas");
@@ -195,7 +198,8 @@ void Comprobar_Fallo(const Tablas_Fuzz& tablas, const Estado_Carga& estado)
     const auto fila = static_cast<std::size_t>(error.Fila);
     const std::string donde = error.Mensaje;
 
-    Exigir(error.Fila >= 1 && fila <= tablas.Filas[tabla].size(), donde + ": fila fuera de la tabla");
+    Exigir(error.Fila >= 1 && fila <= tablas.Filas[tabla].size(),
+           donde + ": fila fuera de la tabla");
     Exigir(error.Campo >= 1, donde + ": campo fuera de la fila");
     Exigir(error.Mensaje.starts_with(Nombre_Tabla(error.Tabla)), donde + ": no nombra la tabla");
     Exigir(!estado.Llamadas.empty() && estado.Llamadas.front().starts_with("Espera|") &&

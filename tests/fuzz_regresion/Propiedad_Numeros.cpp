@@ -98,7 +98,8 @@ std::optional<int32_t> Leer_Entero(const QString& texto)
     if (partes.captured(1) == u'-') {
         valor = -valor;
     }
-    if (valor < std::numeric_limits<int32_t>::min() || valor > std::numeric_limits<int32_t>::max()) {
+    if (valor < std::numeric_limits<int32_t>::min() ||
+        valor > std::numeric_limits<int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<int32_t>(valor);
@@ -156,20 +157,24 @@ void Comprobar_Mascara_Entero(double valor, const Separadores& s)
 // same text wherever a double still holds every hundredth.
 void Comprobar_Mascara_Decimal(double valor, const Separadores& s)
 {
-    const QString texto = Mascara_Decimal(valor, QStringView(&s.Miles, 1), QStringView(&s.Decimal, 1));
+    const QString texto =
+        Mascara_Decimal(valor, QStringView(&s.Miles, 1), QStringView(&s.Decimal, 1));
     const std::string donde = "Mascara_Decimal(" + Citar(valor) + ") = " + Citar(texto);
     const qsizetype separador = texto.lastIndexOf(s.Decimal);
-    Exigir(separador >= 1 && separador == texto.size() - 3 && Cifras(QStringView(texto).sliced(separador + 1)),
+    Exigir(separador >= 1 && separador == texto.size() - 3 &&
+               Cifras(QStringView(texto).sliced(separador + 1)),
            donde + ": no acaba en dos decimales");
     const bool negativo = texto.startsWith(u'-');
-    Exigir(Agrupado(QStringView(texto).sliced(negativo ? 1 : 0, separador - (negativo ? 1 : 0)), s.Miles),
+    Exigir(Agrupado(QStringView(texto).sliced(negativo ? 1 : 0, separador - (negativo ? 1 : 0)),
+                    s.Miles),
            donde + ": mal agrupado");
     const double leido = Convertir_Decimal(Sin_Miles(texto, s.Miles), s.Decimal);
     Exigir(!negativo || leido < 0, donde + ": un cero con signo");
     Exigir(std::fabs(leido - valor) <= 0.005 * (1 + 1e-9) + 4e-16 * std::fabs(valor),
            donde + ": se lee como " + Citar(leido));
     if (std::fabs(valor) < 1e12) {
-        Exigir(Mascara_Decimal(leido, QStringView(&s.Miles, 1), QStringView(&s.Decimal, 1)) == texto,
+        Exigir(Mascara_Decimal(leido, QStringView(&s.Miles, 1), QStringView(&s.Decimal, 1)) ==
+                   texto,
                donde + ": enmascarar lo leído da otro texto");
     }
 }
@@ -195,7 +200,8 @@ void Comprobar_Texto(const QString& texto, const Separadores& s)
     if (entero != -1) {
         Comprobar_Mascaras(entero, s);
         const QString mascara = Mascara_Entero(entero, QStringView(&s.Miles, 1));
-        Exigir(entero == 0 ? mascara.isEmpty() : Convertir_Entero(Sin_Miles(mascara, s.Miles)) == entero,
+        Exigir(entero == 0 ? mascara.isEmpty()
+                           : Convertir_Entero(Sin_Miles(mascara, s.Miles)) == entero,
                "Convertir_Entero no lee la máscara de " + std::to_string(entero));
     }
 
@@ -229,8 +235,8 @@ void Comprobar_Texto(const QString& texto, const Separadores& s)
     }
     if (leido.Tipo != Decimal_Leido::Clase::Fuera_De_Rango) {
         Exigir(centesimas == centesimas_esperadas,
-               "Porcentaje_A_Centesimas(" + Citar(texto) + ") = " +
-                   (centesimas ? std::to_string(*centesimas) : "nada"));
+               "Porcentaje_A_Centesimas(" + Citar(texto) +
+                   ") = " + (centesimas ? std::to_string(*centesimas) : "nada"));
     }
 }
 

@@ -34,8 +34,8 @@ std::string Cifrar(std::string_view plano, uint16_t estado)
     for (std::size_t i = 0; i < plano.size(); ++i) {
         const auto byte = static_cast<uint8_t>(static_cast<uint8_t>(plano[i]) ^ (estado >> 8));
         cifrado[i] = static_cast<char>(byte);
-        estado = static_cast<uint16_t>((estado + byte) * Multiplicador_Descifrado +
-                                       Sumando_Descifrado);
+        estado =
+            static_cast<uint16_t>((estado + byte) * Multiplicador_Descifrado + Sumando_Descifrado);
     }
     return cifrado;
 }

@@ -34,7 +34,8 @@ TEST_P(Descifrar_Fuzz, Conserva_Longitud_Y_Se_Invierte)
     Comprobar_Descifrar(Leer_Bytes(GetParam().Ruta));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, Cargador_Fuzz, testing::ValuesIn(Entradas("cargador")), Nombre_Entrada());
+INSTANTIATE_TEST_SUITE_P(Fuzz, Cargador_Fuzz, testing::ValuesIn(Entradas("cargador")),
+                         Nombre_Entrada());
 INSTANTIATE_TEST_SUITE_P(Fuzz, Quitar_Prefijo_Fuzz, testing::ValuesIn(Entradas("quitar_prefijo")),
                          Nombre_Entrada());
 INSTANTIATE_TEST_SUITE_P(Fuzz, Descifrar_Fuzz, testing::ValuesIn(Entradas("descifrar")),

@@ -17,6 +17,7 @@ TEST_P(Numeros_Fuzz, Conversion_Y_Mascaras_Ida_Y_Vuelta)
     Comprobar_Numeros(Leer_Bytes(GetParam().Ruta));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, Numeros_Fuzz, testing::ValuesIn(Entradas("numeros")), Nombre_Entrada());
+INSTANTIATE_TEST_SUITE_P(Fuzz, Numeros_Fuzz, testing::ValuesIn(Entradas("numeros")),
+                         Nombre_Entrada());
 
 } // namespace

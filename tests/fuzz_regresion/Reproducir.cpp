@@ -11,8 +11,8 @@ std::string Identificador(const std::string& texto)
 {
     std::string nombre;
     for (const char c : texto) {
-        const bool alfanumerico = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= '0' && c <= '9');
+        const bool alfanumerico =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         nombre += alfanumerico ? c : '_';
     }
     return nombre;

@@ -22,8 +22,7 @@ std::vector<uint8_t> Leer_Bytes(const std::filesystem::path& ruta);
 // For INSTANTIATE_TEST_SUITE_P.
 struct Nombre_Entrada
 {
-    template <class Info>
-    std::string operator()(const Info& info) const
+    template <class Info> std::string operator()(const Info& info) const
     {
         return info.param.Nombre;
     }

@@ -2,7 +2,6 @@
 // A long random walk of user actions across both windows, checking after each one that
 // the data and the grids still hold what they must.
 #include "Conductor.h"
-#include "Tablas_Embebidas.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -65,9 +64,6 @@ void Prueba_Soak::cleanup()
 
 void Prueba_Soak::soak()
 {
-    if (Tabla_Mesas_Embebida().empty()) {
-        QSKIP("the embedded result tables are still empty");
-    }
     const std::uint64_t semilla = Numero_Del_Entorno("RESULTADOS_SOAK_SEED", Semilla_Fija);
     const int objetivo =
         static_cast<int>(Numero_Del_Entorno("RESULTADOS_SOAK_ACCIONES", Acciones_Fijas));
