@@ -98,7 +98,7 @@ asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:strict_string_checks=0}
 mkdir "$out/home" "$out/tmp"
 start() {
     local status=0
-    xvfb-run -a -s "-screen 0 1024x768x24" env -u XDG_RUNTIME_DIR HOME="$out/home" \
+    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" env -u XDG_RUNTIME_DIR HOME="$out/home" \
         TMPDIR="$out/tmp" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan_options" \
         timeout 5 "$program" >"$out/run$1.log" 2>&1 || status=$?
     [ $status -eq 124 ] || {

@@ -7,18 +7,27 @@
 set -euo pipefail
 
 if [ "${1:-}" != --dentro ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" --dentro "$@"
+  # -a alone starts every search at display 99, so servers started at once can collide.
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -dpi 96" \
+    bash "$0" --dentro "$@"
 fi
 shift
 
 openbox --sm-disable >/dev/null 2>&1 &
 gestor=$!
 trap 'kill "$gestor" 2>/dev/null || true' EXIT
-# The manager announces itself on the root window once it manages the screen.
-for _ in $(seq 100); do
+# The manager announces itself on the root window once it manages the screen; on a loaded
+# machine that can take seconds, and a window mapped before it would show unframed.
+gestionada=false
+for _ in $(seq 600); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    gestionada=true
     break
   fi
   sleep 0.05
 done
+if [ "$gestionada" != true ]; then
+  echo "con_gestor_de_ventanas.sh: openbox did not start within 30 s" >&2
+  exit 1
+fi
 env QT_QPA_PLATFORM=xcb "$@"

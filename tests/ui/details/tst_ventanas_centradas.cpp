@@ -13,6 +13,9 @@
 
 namespace {
 
+// A loaded machine's window manager may take seconds to frame and move a window.
+constexpr int Espera_Ms = 30000;
+
 // Twice the offset of the frame's centre from the centre of the screen's free area, so a
 // window an odd number of pixels smaller than the screen may be off by one.
 QPoint Descentrado(const QWidget& ventana)
@@ -54,22 +57,23 @@ private slots:
         QVERIFY(programa.Abrir());
         TForm1& principal = programa.Form();
         QVERIFY(QTest::qWaitForWindowExposed(&principal));
-        QTRY_VERIFY2(Centrada(principal), qPrintable(QDebug::toString(Descentrado(principal))));
+        QTRY_VERIFY2_WITH_TIMEOUT(Centrada(principal),
+                                  qPrintable(QDebug::toString(Descentrado(principal))), Espera_Ms);
         principal.move(20, 30);
-        QTRY_COMPARE(principal.pos(), QPoint(20, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(principal.pos(), QPoint(20, 30), Espera_Ms);
         for (const int modo : {1, 2, 1}) {
             QPoint desvio;
             QVERIFY(programa.Con_Detalles(modo, [&](TForma_Detalles& ventana) {
-                if (!QTest::qWaitFor([&] { return Centrada(ventana); })) {
+                if (!QTest::qWaitFor([&] { return Centrada(ventana); }, Espera_Ms)) {
                     desvio = Descentrado(ventana);
                     qWarning() << modo << ventana.frameGeometry() << ventana.geometry()
                                << ventana.screen()->availableGeometry();
                 }
                 ventana.move(40, 50);
-                QTRY_COMPARE(ventana.pos(), QPoint(40, 50));
+                QTRY_COMPARE_WITH_TIMEOUT(ventana.pos(), QPoint(40, 50), Espera_Ms);
             }));
             QCOMPARE(desvio, QPoint());
-            QTRY_COMPARE(principal.pos(), QPoint(20, 30));
+            QTRY_COMPARE_WITH_TIMEOUT(principal.pos(), QPoint(20, 30), Espera_Ms);
         }
     }
 };
