@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridDelegate.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "TAdvStringGrid.h"
 
@@ -31,6 +33,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             QString lines = text;
             lines.replace(u'\r', u'\n');
             painter->drawText(textRect, int(alignment), lines);
+        } else if (grid_.wordWrap() && !fits(text, painter->font(), textRect.width())) {
+            // The lines after the first fall below a one-line row, so only the first is drawn,
+            // where the whole text would stand.
+            painter->drawText(textRect, int(alignment | Qt::TextSingleLine),
+                              firstLine(text, painter->font(), textRect.width()));
         } else {
             painter->drawText(textRect, int(alignment | Qt::TextSingleLine), text);
         }
@@ -39,6 +46,35 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(grid_.GridLineColor());
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+bool GridDelegate::fits(const QString& text, const QFont& font, int width)
+{
+    const QFontMetricsF metrics(font);
+    for (const QStringView line : QStringView(text).split(u'\r')) {
+        if (metrics.horizontalAdvance(line.toString()) > width) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString GridDelegate::firstLine(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    // The blank the line broke at would push a right-aligned text off its edge.
+    QString first = text.left(line.textLength());
+    while (first.size() > 1 && first.back().isSpace()) {
+        first.chop(1);
+    }
+    return first;
 }
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -43,8 +43,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
+        const int col = index.column() + grid_.FixedCols();
+        const int row = index.row() + grid_.FixedRows();
         const QString ayuda =
-            grid_.toolTipAt(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
+            role == Qt::ToolTipRole ? grid_.toolTipAt(col, row) : grid_.descriptionAt(col, row);
         return ayuda.isEmpty() ? QVariant() : QVariant(ayuda);
     }
     default:

@@ -47,7 +47,7 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent)
     setModel(model_);
 
     setShowGrid(false);
-    setWordWrap(false);
+    setWordWrap(true);
     setTextElideMode(Qt::ElideNone);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -230,10 +230,33 @@ GridCell TAdvStringGrid::cellAt(int col, int row) const
 
 QString TAdvStringGrid::toolTipAt(int col, int row) const
 {
+    QString tip = descriptionAt(col, row);
+    if (tip.isEmpty() && TextCut(col, row)) {
+        tip = cellAt(col, row).text;
+    }
+    return tip;
+}
+
+QString TAdvStringGrid::descriptionAt(int col, int row) const
+{
     if (!cells_->valid(col, row) || !isSourceRow(row)) {
         return {};
     }
     return source_->toolTip(row - sourceFirst_, col);
+}
+
+bool TAdvStringGrid::TextCut(int col, int row) const
+{
+    if (!cells_->valid(col, row) || row < fixedRows_ || col < fixedCols_) {
+        return false;
+    }
+    const QString text = cellAt(col, row).text;
+    if (text.isEmpty()) {
+        return false;
+    }
+    // The width the delegate paints in: a merged block's, nothing for a hidden column.
+    const int width = visualRect(model_->index(row - fixedRows_, col - fixedCols_)).width();
+    return width > 0 && !GridDelegate::fits(text, font(), GridDelegate::textWidth(width));
 }
 
 QString TAdvStringGrid::Cells(int col, int row) const
@@ -497,10 +520,15 @@ QString TAdvStringGrid::SelectedText() const
     QStringList lines{line([this](int col) { return cells_->headerCaption(col, fixedRows_); })};
     if (!displayOnly_) {
         for (int row = SelectionTop(); row <= SelectionBottom(); ++row) {
-            lines.push_back(line([this, row](int col) {
+            bool empty = true;
+            const QString fields = line([this, row, &empty](int col) {
                 QString text = cellAt(col, row).text;
+                empty = empty && text.isEmpty();
                 return text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
-            }));
+            });
+            if (!empty) { // the spare rows at the end of a grid are no data
+                lines.push_back(fields);
+            }
         }
     }
     return lines.join(u'\n');

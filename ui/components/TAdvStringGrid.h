@@ -21,7 +21,9 @@ class GridDelegate;
 // the fixed header rows and the fixed column included; header rows are painted
 // by an own header view (merged blocks, carriage returns as line breaks) and
 // the fixed column is the vertical header, so it stays put while the body
-// scrolls sideways. Row heights are fixed; texts are never elided.
+// scrolls sideways. Row heights are fixed; texts are never elided. With word wrap on (the
+// view's wordWrap property, on by default) a body text too wide for its cell is shown up to
+// its last whole word that fits.
 class TAdvStringGrid final : public QTableView
 {
     Q_OBJECT
@@ -56,8 +58,14 @@ public:
     // The one read path of every cell, source rows and the grid's own alike: painting, data(),
     // Cells, FontColor, Alignment, copying and assistive technology all read through it.
     GridCell cellAt(int col, int row) const;
-    // The row source's tooltip for a body cell; empty elsewhere.
+    // What the pointer resting on a body cell shows: the row source's tooltip where it gives
+    // one, else the whole text of a cell it does not fit; empty elsewhere.
     QString toolTipAt(int col, int row) const;
+    // What assistive technology reads as a body cell's description: the row source's tooltip
+    // (the cell's accessible name is its whole text, cut or not).
+    QString descriptionAt(int col, int row) const;
+    // Whether a body cell's text is too wide for its cell (or merged block).
+    bool TextCut(int col, int row) const;
 
     // Per-cell font colour and horizontal alignment, kept until the row is cleared.
     QColor FontColor(int col, int row) const; // the grid's font colour when unset
@@ -140,7 +148,7 @@ public:
     int SelectionBottom() const;
 
     // What Ctrl+C copies: the header captions (GridCells::headerCaption) as the first line, then
-    // the selected rows, tab-separated, visible columns only, texts as shown.
+    // the selected rows that hold some text, tab-separated, visible columns only, whole texts.
     QString SelectedText() const;
 
     const GridCells& cells() const
