@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The details window on the desktop, over the embedded tables: its icon, the focus chain of both
 // modes with the left panel shown and folded, working it by keyboard alone, the names assistive
-// technology reads, and copying grid rows with their header.
+// technology reads, the texts too wide for the grid, and copying grid rows with their header.
 
 #include "Programa_Prueba.h"
 #include "Tablas_Detalles.h"
 
+#include "Celdas_Prueba.h"
 #include "Foco_Prueba.h"
 
 #include "TPanel.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -246,6 +248,67 @@ private slots:
             }
             QCOMPARE(Pegado(), esperado);
             QCOMPARE(Pegado()[1][3], QStringLiteral("100"));
+        }));
+    }
+
+    // Centre names of the search hits and names in the level grids (every state's
+    // municipalities, every municipality's parishes) that are wider than their columns.
+    void textos_que_no_caben()
+    {
+        Programa_Prueba programa;
+        QVERIFY(programa.Abrir());
+        QMap<QString, int> cortados;
+        const auto comprobar = [&cortados](TAdvStringGrid& grid, const QString& donde) {
+            Textos_Cortados cuenta;
+            Comprobar_Textos_Cortados(grid, cuenta, 40);
+            if (cuenta.cortados > 0) {
+                cortados[donde] += cuenta.cortados;
+            }
+            return !QTest::currentTestFailed();
+        };
+        QVERIFY(programa.Con_Detalles(2, [&](TForma_Detalles& ventana) {
+            Control<TRadioGroup>(ventana, "RadioGroup2")->setItemIndex(2);
+            for (const char* texto : {"30", "50", "70"}) {
+                Control<QLineEdit>(ventana, "Edit1")->setText(QString::fromLatin1(texto));
+                QTest::mouseClick(Control<TfcShapeBtn>(ventana, "fcShapeBtn1"), Qt::LeftButton);
+                QVERIFY(comprobar(Grid(ventana), QStringLiteral("busqueda")));
+            }
+        }));
+        QVERIFY(programa.Con_Detalles(1, [&](TForma_Detalles& ventana) {
+            TfcTreeView& arbol = Arbol(ventana);
+            QTreeWidgetItem* raiz = arbol.topLevelItem(0);
+            for (int e = 0; e < raiz->childCount(); ++e) {
+                QTreeWidgetItem* estado = raiz->child(e);
+                Elegir(arbol, estado);
+                QVERIFY(comprobar(Grid(ventana), QStringLiteral("municipios")));
+                for (int m = 0; m < estado->childCount(); ++m) {
+                    Elegir(arbol, estado->child(m));
+                    QVERIFY(comprobar(Grid(ventana), QStringLiteral("parroquias")));
+                }
+            }
+        }));
+        qInfo() << "cut cells" << cortados;
+        QVERIFY(cortados.value(QStringLiteral("busqueda")) > 0);
+        QVERIFY(cortados.value(QStringLiteral("parroquias")) > 0);
+    }
+
+    // Ctrl+Shift+End selects to the grid's end: the copy holds the parish's mesas, not the
+    // empty spare rows below them.
+    void copiar_hasta_el_final()
+    {
+        Programa_Prueba programa;
+        QVERIFY(programa.Abrir());
+        QVERIFY(programa.Con_Detalles(1, [&](TForma_Detalles& ventana) {
+            TfcTreeView& arbol = Arbol(ventana);
+            Elegir(arbol, Nodo(arbol, {12, 15, 1}));
+            TAdvStringGrid& grid = Grid(ventana);
+            grid.setFocus(Qt::TabFocusReason);
+            Tecla(ventana, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(grid.SelectionBottom(), grid.RowCount() - 1);
+            Tecla(ventana, Qt::Key_C, Qt::ControlModifier);
+            const QList<QStringList> pegado = Pegado();
+            QCOMPARE(pegado.size(), 1 + grid.RowCount() - 4);
+            QCOMPARE(pegado.back().value(2), grid.Cells(3, grid.RowCount() - 3)); // its mesa
         }));
     }
 

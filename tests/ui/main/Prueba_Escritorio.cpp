@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the desktop: its icon, the focus chain of every page, the names assistive
-// technology reads, and copying rows of the mesa list with their header.
+// technology reads, the texts too wide for the mesa list, and copying rows of the mesa list with
+// their header.
 
 #include "Receptor_Direcciones.h"
 #include "Tablas_Prueba.h"
 #include "Ventana_Prueba.h"
 
+#include "Celdas_Prueba.h"
 #include "Foco_Prueba.h"
 
 #include "TRadioGroup.h"
@@ -41,7 +43,9 @@ private slots:
     void cadena_de_foco();
     void teclas_de_las_paginas();
     void nombres_accesibles();
+    void textos_que_no_caben();
     void copiar_filas_con_cabecera();
+    void copiar_hasta_el_final();
 };
 
 void Prueba_Escritorio::icono()
@@ -180,6 +184,21 @@ void Prueba_Escritorio::nombres_accesibles()
                           "Ubicación Geográfica Parroquia"}));
 }
 
+// Over the embedded tables some centre names and places are wider than their columns.
+void Prueba_Escritorio::textos_que_no_caben()
+{
+    Ventana_Prueba v;
+    QVERIFY(v.Abrir());
+    Textos_Cortados cuenta;
+    Comprobar_Textos_Cortados(v.Grid("AdvStringGrid1"), cuenta);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    qInfo() << "cut cells by column" << cuenta.por_columna;
+    QVERIFY(cuenta.por_columna.value(2) > 0); // centre names
+    QVERIFY(cuenta.dibujados > 0);
+}
+
 // Shift+Down twice from the fifth mesa, Ctrl+C, and the clipboard holds the header captions and
 // the three rows as the grid shows them, ditto marks and empty cells included.
 void Prueba_Escritorio::copiar_filas_con_cabecera()
@@ -207,6 +226,24 @@ void Prueba_Escritorio::copiar_filas_con_cabecera()
     }
     QCOMPARE(pegado, esperado);
     QCOMPARE(pegado[1][2], QStringLiteral("          ' '    ' '    ' '"));
+}
+
+// Ctrl+Shift+End from the first mesa selects to the grid's end; the copy holds the header and
+// every mesa, not the empty spare rows below them.
+void Prueba_Escritorio::copiar_hasta_el_final()
+{
+    Ventana_Prueba v(Tablas_Pequenas());
+    QVERIFY(v.Abrir());
+    TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
+    grid.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(grid.SelectionBottom(), grid.RowCount() - 1);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&grid, QKeySequence::Copy);
+
+    const QStringList lineas = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lineas.size(), 1 + grid.RowCount() - 4);
+    QCOMPARE(lineas.back().split(u'\t'), Fila(grid, grid.RowCount() - 3));
 }
 
 QTEST_MAIN(Prueba_Escritorio)
