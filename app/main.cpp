@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Arranque_Programa.h"
 #include "Linea_Comandos.h"
-#include "Unidad_Detalles.h"
-#include "Unidad_Principal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
-#include <memory>
 #include <string>
 
 namespace {
@@ -60,19 +57,6 @@ int main(int argc, char* argv[])
     }
     Nombrar_Carpeta_Ejecucion();
     QApplication app(argc, argv);
-    // Lets the desktop match the windows to the installed resultados.desktop (icon, name).
-    QGuiApplication::setDesktopFileName(QStringLiteral("resultados"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    // The first window created is the main one; its closing ends the program.
-    const auto principal = std::make_unique<TForm1>();
-    Form1 = principal.get();
-    const auto detalles = std::make_unique<TForma_Detalles>();
-    Forma_Detalles = detalles.get();
-
-    Form1->show();
-    const int resultado = QApplication::exec();
-    Forma_Detalles = nullptr;
-    Form1 = nullptr;
-    return resultado;
+    Arranque_Programa programa;
+    return programa.Ejecutar();
 }

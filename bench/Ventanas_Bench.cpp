@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRadioButton>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,36 +87,22 @@ std::unique_ptr<QApplication> Aplicacion_Bench(int& argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    auto app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    return app;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 Ventanas_Bench::Ventanas_Bench(std::optional<Tablas_Carga> tablas)
-    : principal_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+    : programa_([this, tablas](Progreso_Carga& progreso) {
+          tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
+          cargada_ = true;
+      })
 {
-    Form1 = principal_.get();
-    Forma_Detalles = detalles_.get();
-    bool cargada = false;
-    principal_->Fijar_Cargador([&cargada, tablas](Progreso_Carga& progreso) {
-        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
-        cargada = true;
-    });
-    principal_->show();
+    programa_.Mostrar();
     // The start sequence runs in one event dispatch: once the load is seen over, the list fill
     // after it is over too.
-    if (!Esperar([&cargada] { return cargada; })) {
+    if (!Esperar([this] { return cargada_; })) {
         Fallar("the start sequence did not end");
     }
-    principal_->Fijar_Cargador({});
-}
-
-Ventanas_Bench::~Ventanas_Bench()
-{
-    detalles_->hide();
-    principal_->close();
-    Forma_Detalles = nullptr;
-    Form1 = nullptr;
+    programa_.Principal().Fijar_Cargador({});
 }
 
 void Ventanas_Bench::Elegir(const QWidget& ventana, const char* grupo, int indice)
@@ -133,23 +118,24 @@ void Ventanas_Bench::Elegir(const QWidget& ventana, const char* grupo, int indic
 
 TAdvStringGrid& Ventanas_Bench::Grid_Mesas() const
 {
-    return *Control<TAdvStringGrid>(*principal_, "AdvStringGrid1");
+    return *Control<TAdvStringGrid>(programa_.Principal(), "AdvStringGrid1");
 }
 
 TAdvStringGrid& Ventanas_Bench::Grid_Detalles() const
 {
-    return *Control<TAdvStringGrid>(*detalles_, "AdvStringGrid1");
+    return *Control<TAdvStringGrid>(Detalles(), "AdvStringGrid1");
 }
 
 void Ventanas_Bench::Abrir_Detalles(std::uint8_t modo)
 {
     Modo_Detalles = modo;
-    if (!detalles_->isVisible()) {
-        detalles_->show();
+    TForma_Detalles& detalles = Detalles();
+    if (!detalles.isVisible()) {
+        detalles.show();
         // Lets the activation the show posted run first; the explicit one below fixes the mode.
         QCoreApplication::processEvents();
     }
-    detalles_->FormActivate();
+    detalles.FormActivate();
 }
 
 void Ventanas_Bench::Orden_De_Carga()
@@ -161,7 +147,7 @@ void Ventanas_Bench::Orden_De_Carga()
 
 QTreeWidgetItem* Ventanas_Bench::Nodo_Raiz() const
 {
-    auto* arbol = Control<TfcTreeView>(*detalles_, "fcTreeView1");
+    auto* arbol = Control<TfcTreeView>(Detalles(), "fcTreeView1");
     if (arbol == nullptr || arbol->topLevelItemCount() != 1) {
         Fallar("the tree is not built");
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Arranque_Programa.h"
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
@@ -25,12 +26,12 @@ class Ventanas_Bench final
 public:
     // Loads the embedded tables, or the given ones, in the start sequence.
     explicit Ventanas_Bench(std::optional<Tablas_Carga> tablas = std::nullopt);
-    ~Ventanas_Bench();
     Ventanas_Bench(const Ventanas_Bench&) = delete;
     Ventanas_Bench& operator=(const Ventanas_Bench&) = delete;
 
-    TForm1& Principal() { return *principal_; }
-    TForma_Detalles& Detalles() { return *detalles_; }
+    TForm1& Principal() { return programa_.Principal(); }
+    // The details window, built by its first use here as by the program's first "Detalles".
+    TForma_Detalles& Detalles() const { return programa_.Detalles(); }
 
     template <class T = QWidget> static T* Control(const QWidget& ventana, const char* nombre)
     {
@@ -57,13 +58,13 @@ public:
     QTreeWidgetItem* Nodo_Parroquia_Mayor() const;
 
 private:
-    std::unique_ptr<TForm1> principal_;
-    std::unique_ptr<TForma_Detalles> detalles_;
+    bool cargada_ = false;
+    mutable Arranque_Programa programa_;
 };
 
 // Lets pending events run until condicion holds; false after limite_ms.
 bool Esperar(const std::function<bool()>& condicion, int limite_ms = 60000);
 
-// The application the benchmarks run in: offscreen unless told otherwise, Fusion style as the
-// program sets it.
+// The application the benchmarks run in: offscreen unless told otherwise. The windows' start
+// gives it the program's style.
 std::unique_ptr<QApplication> Aplicacion_Bench(int& argc, char** argv);

@@ -2,39 +2,26 @@
 // The program's own start, as app/main.cpp runs it, with the same libraries: the main window's
 // start sequence loads the embedded tables and fills the mesa list. The program ends at the
 // first idle moment after the filled window has been painted, so a run times the start-up.
+#include "Arranque_Programa.h"
 #include "Salida_Inactiva.h"
 
 #include "TAdvStringGrid.h"
 #include "Unidad_99.h"
-#include "Unidad_Detalles.h"
-#include "Unidad_Principal.h"
 
 #include <QApplication>
-#include <QStyleFactory>
-
-#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Arranque_Programa programa;
+    TForm1& principal = programa.Principal();
 
-    const auto principal = std::make_unique<TForm1>();
-    Form1 = principal.get();
-    const auto detalles = std::make_unique<TForma_Detalles>();
-    Forma_Detalles = detalles.get();
-
-    const auto* grid = principal->findChild<TAdvStringGrid*>(QStringLiteral("AdvStringGrid1"));
-    const auto* espera = principal->findChild<QWidget*>(QStringLiteral("Panel_Wait"));
+    const auto* grid = principal.findChild<TAdvStringGrid*>(QStringLiteral("AdvStringGrid1"));
+    const auto* espera = principal.findChild<QWidget*>(QStringLiteral("Panel_Wait"));
     // Filled: every mesa has its row and the wait panel is gone.
-    const Salida_Inactiva salida(*principal, [grid, espera] {
+    const Salida_Inactiva salida(principal, [grid, espera] {
         const auto mesas = static_cast<int>(Datos().Lista_Mesas().size());
         return mesas > 0 && grid->RowCount() == mesas + 4 && !espera->isVisible();
     });
-
-    Form1->show();
-    const int resultado = QApplication::exec();
-    Forma_Detalles = nullptr;
-    Form1 = nullptr;
-    return resultado;
+    return programa.Ejecutar();
 }

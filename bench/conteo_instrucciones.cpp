@@ -4,8 +4,8 @@
 //   conteo_instrucciones carga     Cargar_Tablas over the embedded tables, no window
 //   conteo_instrucciones llenado   Mostrar_Mesas into the main window's grid (window not shown,
 //                                  so no painting is counted)
+#include "Arranque_Programa.h"
 #include "Unidad_99.h"
-#include "Unidad_Principal.h"
 
 #include <QApplication>
 
@@ -26,13 +26,12 @@ int Llenado(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm1 principal;
-    Form1 = &principal;
+    Arranque_Programa programa;
+    TForm1& principal = programa.Principal();
     Progreso_Nulo nulo;
     Datos().Cargar_Tablas(nulo);
     principal.Preparar_Grid_Mesas();
     principal.Mostrar_Mesas();
-    Form1 = nullptr;
     return Datos().Lista_Mesas().empty() ? 1 : 0;
 }
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Arranque_Programa.h"
 #include "Unidad_Detalles.h"
-#include "Unidad_Principal.h"
 
 #include <QObject>
 
 #include <memory>
 
-// One run of the program: the two windows created as main() creates them, the main one loading
-// the embedded tables. Work posted to Contexto() is dropped when the run ends.
+// One run of the program, started as main() starts it, its main window loading the embedded
+// tables. Work posted to Contexto() is dropped when the run ends.
 class Corrida final
 {
 public:
@@ -23,18 +23,18 @@ public:
     // The loader has returned: the lists are loaded.
     bool Cargada() const { return cargada_; }
 
-    TForm1& Form() const { return *form_; }
-    TForma_Detalles& Detalles() const { return *detalles_; }
+    TForm1& Form() const { return programa_.Principal(); }
+    TForma_Detalles& Detalles() const { return *programa_.Detalles_Construidos(); }
     QObject* Contexto() const { return contexto_.get(); }
 
     // A control of either window by its name; the run fails loudly on a missing one.
     template <class T = QWidget> T& Principal(const char* nombre) const
     {
-        return Buscar<T>(*form_, nombre);
+        return Buscar<T>(Form(), nombre);
     }
     template <class T = QWidget> T& Detalle(const char* nombre) const
     {
-        return Buscar<T>(*detalles_, nombre);
+        return Buscar<T>(Detalles(), nombre);
     }
 
 private:
@@ -48,7 +48,6 @@ private:
     }
 
     std::unique_ptr<QObject> contexto_ = std::make_unique<QObject>();
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForma_Detalles> detalles_;
     bool cargada_ = false;
+    Arranque_Programa programa_;
 };

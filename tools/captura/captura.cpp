@@ -5,6 +5,7 @@
 // published names, in 256 colours to keep them small. With --escritorio the whole screen is
 // saved too, as each window first appears: under a window manager, with its frame.
 
+#include "Arranque_Programa.h"
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
 #include "Unidad_99.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -237,7 +237,6 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QStringList argumentos = QCoreApplication::arguments().mid(1);
     QString docs;
     if (const qsizetype i = argumentos.indexOf(QStringLiteral("--docs")); i >= 0) {
@@ -253,16 +252,13 @@ int main(int argc, char* argv[])
         }
     }
 
-    const auto principal = std::make_unique<TForm1>();
-    Form1 = principal.get();
-    const auto detalles = std::make_unique<TForma_Detalles>();
-    Forma_Detalles = detalles.get();
+    Arranque_Programa programa;
     Capturador captura(*Form1, carpeta, docs);
     if (escritorio) {
         captura.Con_Escritorio();
     }
 
-    Form1->show();
+    programa.Mostrar();
     // Queued behind the start sequence, so it fires when the wait panel first lets events run.
     QTimer::singleShot(0, Form1, [&captura] { captura.Guardar(QStringLiteral("01_carga")); });
     auto* espera = Form1->findChild<QWidget*>(QStringLiteral("Panel_Wait"));
@@ -373,8 +369,5 @@ int main(int argc, char* argv[])
     captura.Guardar(QStringLiteral("09_teclado_acerca"));
 
     const bool fallos = captura.Fallos();
-    Form1->close();
-    Forma_Detalles = nullptr;
-    Form1 = nullptr;
     return fallos ? 1 : 0;
 }

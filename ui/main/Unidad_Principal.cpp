@@ -93,6 +93,11 @@ void TForm1::Fijar_Cargador(Cargador cargador)
     cargador_ = std::move(cargador);
 }
 
+void TForm1::Fijar_Detalles(Proveedor_Detalles proveedor)
+{
+    detalles_ = std::move(proveedor);
+}
+
 void TForm1::FormCreate()
 {
     Procedencia().Liberar();
@@ -242,12 +247,13 @@ void TForm1::Ocultar_Espera()
 void TForm1::Abrir_Detalles(std::uint8_t modo)
 {
     const bool cargada = modo == 1 ? Datos().Geografica_Cargada() : Datos().Mesas_Cargadas();
-    if (!cargada || Forma_Detalles == nullptr) {
+    if (!cargada || !detalles_) {
         return;
     }
+    TForma_Detalles& detalles = detalles_();
     Modo_Detalles = modo;
     hide();
-    Forma_Detalles->exec();
+    detalles.exec();
     show();
 }
 

@@ -24,6 +24,7 @@ class TfcImager;
 class TfcLabel;
 class TfcShapeBtn;
 class TfcStatusBar;
+class TForma_Detalles;
 class Error_Carga;
 struct TRegistro_Mesas;
 
@@ -42,6 +43,11 @@ public:
 
     // Replaces the loader of the start sequence (tests load fixture tables); call before show().
     void Fijar_Cargador(Cargador cargador);
+
+    // Gives the details window on "Detalles" and "Búsqueda", building it the first time;
+    // without one those buttons do nothing.
+    using Proveedor_Detalles = std::function<TForma_Detalles&()>;
+    void Fijar_Detalles(Proveedor_Detalles proveedor);
 
     // Progreso_Carga
     void Mostrar_Espera(std::string_view texto) override;
@@ -109,6 +115,7 @@ private:
     void Terminar_Operacion();
 
     Cargador cargador_;
+    Proveedor_Detalles detalles_;
     bool mostrada_ = false;
     int operaciones_ = 0;
     bool cierre_pendiente_ = false;

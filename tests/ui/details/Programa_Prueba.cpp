@@ -14,26 +14,25 @@
 #include <QTimer>
 
 Programa_Prueba::Programa_Prueba(std::optional<Tablas_Carga> tablas)
-    : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+    : programa_([this, tablas](Progreso_Carga& progreso) {
+          tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
+          cargada_ = true;
+      })
 {
-    Form1 = form_.get();
-    Forma_Detalles = detalles_.get();
-    form_->Fijar_Cargador([this, tablas](Progreso_Carga& progreso) {
-        tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
-        cargada_ = true;
-    });
 }
 
-Programa_Prueba::~Programa_Prueba()
+TForma_Detalles& Programa_Prueba::Detalles()
 {
-    form_->close();
-    Forma_Detalles = nullptr;
-    Form1 = nullptr;
+    TForma_Detalles* detalles = programa_.Detalles_Construidos();
+    if (detalles == nullptr) {
+        qFatal("the details window is built by its first Detalles or Búsqueda");
+    }
+    return *detalles;
 }
 
 bool Programa_Prueba::Abrir()
 {
-    form_->show();
+    programa_.Mostrar();
     // The start sequence runs inside one event dispatch: once the load is seen over, so is the
     // fill after it.
     return QTest::qWaitFor([this] { return cargada_; }, 20000);
@@ -44,42 +43,45 @@ bool Programa_Prueba::Con_Detalles(int modo, const std::function<void(TForma_Det
     bool corrida = false;
     // Polls until the modal run is on; its activation was posted when the window was shown, so
     // a call posted now runs after it.
-    auto* sondeo = new QTimer(detalles_.get());
+    // The details window may not exist yet: the button builds it.
+    auto* sondeo = new QTimer(&Form());
     sondeo->setInterval(1);
     QObject::connect(sondeo, &QTimer::timeout, sondeo, [this, sondeo, &paso, &corrida] {
-        if (QApplication::activeModalWidget() != detalles_.get()) {
+        TForma_Detalles* detalles = programa_.Detalles_Construidos();
+        if (detalles == nullptr || QApplication::activeModalWidget() != detalles) {
             return;
         }
         sondeo->stop();
         sondeo->deleteLater();
-        QTimer::singleShot(0, detalles_.get(), [this, &paso, &corrida] {
+        QTimer::singleShot(0, detalles, [detalles, &paso, &corrida] {
             corrida = true;
-            paso(*detalles_);
-            QTest::mouseClick(Control<TfcShapeBtn>(*detalles_, "Boton_Cerrar"), Qt::LeftButton);
+            paso(*detalles);
+            QTest::mouseClick(Control<TfcShapeBtn>(*detalles, "Boton_Cerrar"), Qt::LeftButton);
         });
     });
     sondeo->start();
     const QPointer<QTimer> sigue(sondeo);
     const char* boton = modo == 1 ? "fcButtonGroup4fcShapeBtn7" : "fcButtonGroup4fcShapeBtn8";
-    if (auto* b = form_->findChild<TfcShapeBtn*>(QString::fromLatin1(boton))) {
+    if (auto* b = Form().findChild<TfcShapeBtn*>(QString::fromLatin1(boton))) {
         QTest::mouseClick(b, Qt::LeftButton);
     }
     delete sigue.data(); // the button refused: no modal run to wait for
-    return corrida && !detalles_->isVisible() && form_->isVisible();
+    const TForma_Detalles* detalles = programa_.Detalles_Construidos();
+    return corrida && detalles != nullptr && !detalles->isVisible() && Form().isVisible();
 }
 
 void Programa_Prueba::Ordenar_Por(const QString& clave, bool descendente)
 {
-    QTest::mouseClick(form_->findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn4")),
+    QTest::mouseClick(Form().findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn4")),
                       Qt::LeftButton);
     const QString orden =
         descendente ? QStringLiteral("Descendente") : QStringLiteral("Ascendente");
-    for (QRadioButton* item : form_->findChildren<QRadioButton*>()) {
+    for (QRadioButton* item : Form().findChildren<QRadioButton*>()) {
         if (item->text() == clave || item->text() == orden) {
             item->setChecked(true);
         }
     }
-    QTest::mouseClick(form_->findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup5fcShapeBtn1")),
+    QTest::mouseClick(Form().findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup5fcShapeBtn1")),
                       Qt::LeftButton);
 }
 

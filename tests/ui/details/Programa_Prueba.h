@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Arranque_Programa.h"
 #include "TAdvStringGrid.h"
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
@@ -22,7 +23,6 @@ class Programa_Prueba final
 {
 public:
     explicit Programa_Prueba(std::optional<Tablas_Carga> tablas = std::nullopt);
-    ~Programa_Prueba();
     Programa_Prueba(const Programa_Prueba&) = delete;
     Programa_Prueba& operator=(const Programa_Prueba&) = delete;
 
@@ -37,13 +37,14 @@ public:
     // Sorts Lista_Mesas on the main window's sorting page by the item with this caption.
     void Ordenar_Por(const QString& clave, bool descendente);
 
-    TForm1& Form() { return *form_; }
-    TForma_Detalles& Detalles() { return *detalles_; }
+    TForm1& Form() { return programa_.Principal(); }
+    // The details window, which a first Con_Detalles has built; the test ends if none has.
+    TForma_Detalles& Detalles();
+    Arranque_Programa& Programa() { return programa_; }
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForma_Detalles> detalles_;
     bool cargada_ = false;
+    Arranque_Programa programa_;
 };
 
 // A control of the details window by its name.

@@ -387,16 +387,21 @@ private slots:
         Programa_Prueba programa;
         QVERIFY(programa.Abrir());
         bool abierta = false;
-        TForma_Detalles& ventana = programa.Detalles();
-        // Two turns of the modal loop: the second comes after the activation.
-        QTimer::singleShot(0, &ventana, [&] {
-            QTimer::singleShot(0, &ventana, [&] {
-                abierta = ventana.isVisible() && QApplication::activeModalWidget() == &ventana;
+        // Two turns of the modal loop: the second comes after the activation. The click builds
+        // the window, so it is found once the loop runs.
+        QTimer::singleShot(0, &programa.Form(), [&] {
+            QTimer::singleShot(0, &programa.Form(), [&] {
+                TForma_Detalles* ventana = Forma_Detalles;
+                abierta = ventana != nullptr && ventana->isVisible() &&
+                          QApplication::activeModalWidget() == ventana;
+                if (ventana == nullptr) {
+                    return;
+                }
                 if (manera == 0) {
-                    ventana.close();
+                    ventana->close();
                 } else {
-                    QWidget* foco = ventana.focusWidget();
-                    QTest::keyClick(foco != nullptr ? foco : &ventana, Qt::Key_Escape);
+                    QWidget* foco = ventana->focusWidget();
+                    QTest::keyClick(foco != nullptr ? foco : ventana, Qt::Key_Escape);
                 }
             });
         });

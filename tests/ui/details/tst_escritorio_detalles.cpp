@@ -87,7 +87,10 @@ private slots:
     void icono()
     {
         Programa_Prueba programa(Tablas_Bordes_Torta());
-        QCOMPARE(programa.Detalles().windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+        QVERIFY(programa.Abrir());
+        QVERIFY(programa.Con_Detalles(1, [](TForma_Detalles& ventana) {
+            QCOMPARE(ventana.windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+        }));
     }
 
     void cadena_de_foco_data()

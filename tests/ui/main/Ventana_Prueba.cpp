@@ -3,41 +3,30 @@
 
 #include "TPageControl.h"
 #include "TTabSheet.h"
-#include "Unidad_Detalles.h"
 
 #include <QApplication>
 #include <QTimer>
 
 Ventana_Prueba::Ventana_Prueba(std::optional<Tablas_Carga> tablas)
-    : form_(std::make_unique<TForm1>()), detalles_(std::make_unique<TForma_Detalles>())
+    : programa_([this, tablas](Progreso_Carga& progreso) {
+          ++cargas_;
+          if (antes_) {
+              antes_();
+          }
+          try {
+              tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
+          } catch (...) {
+              terminada_ = true;
+              throw;
+          }
+          terminada_ = true;
+      })
 {
-    Form1 = form_.get();
-    Forma_Detalles = detalles_.get();
-    form_->Fijar_Cargador([this, tablas](Progreso_Carga& progreso) {
-        ++cargas_;
-        if (antes_) {
-            antes_();
-        }
-        try {
-            tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
-        } catch (...) {
-            terminada_ = true;
-            throw;
-        }
-        terminada_ = true;
-    });
-}
-
-Ventana_Prueba::~Ventana_Prueba()
-{
-    form_->close();
-    Forma_Detalles = nullptr;
-    Form1 = nullptr;
 }
 
 bool Ventana_Prueba::Abrir()
 {
-    form_->show();
+    programa_.Mostrar();
     // The whole start sequence runs inside one event dispatch, so once the load is over the
     // fill that follows it is over too by the time this sees it.
     return QTest::qWaitFor([this] { return terminada_; }, 20000);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Arranque_Programa.h"
 #include "TAdvStringGrid.h"
 #include "TfcShapeBtn.h"
 #include "Unidad_99.h"
@@ -14,15 +15,12 @@
 #include <memory>
 #include <optional>
 
-class TForma_Detalles;
-
-// The main window as the program starts it (with its hidden details window), loading the
-// embedded tables or the given ones, and counting its loads.
+// The main window as the program starts it, loading the embedded tables or the given ones, and
+// counting its loads.
 class Ventana_Prueba final
 {
 public:
     explicit Ventana_Prueba(std::optional<Tablas_Carga> tablas = std::nullopt);
-    ~Ventana_Prueba();
     Ventana_Prueba(const Ventana_Prueba&) = delete;
     Ventana_Prueba& operator=(const Ventana_Prueba&) = delete;
 
@@ -32,23 +30,24 @@ public:
     // Shows the window and waits for the end of its start sequence; false if it never ends.
     [[nodiscard]] bool Abrir();
 
-    TForm1& Form() { return *form_; }
+    TForm1& Form() { return programa_.Principal(); }
+    Arranque_Programa& Programa() { return programa_; }
     int Cargas() const { return cargas_; }
 
     template <class T = QWidget> T* Control(const char* nombre) const
     {
-        return form_->findChild<T*>(QString::fromLatin1(nombre));
+        return programa_.Principal().findChild<T*>(QString::fromLatin1(nombre));
     }
     TAdvStringGrid& Grid(const char* nombre) const { return *Control<TAdvStringGrid>(nombre); }
     QWidget* Pagina() const;
     void Pulsar(const char* boton) const;
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForma_Detalles> detalles_;
+    // Before the program, whose loader counts in them.
     std::function<void()> antes_;
     int cargas_ = 0;
     bool terminada_ = false;
+    Arranque_Programa programa_;
 };
 
 // Runs accion inside the application's event loop, as in the program, and returns the loop's

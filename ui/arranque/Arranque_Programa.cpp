@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Arranque_Programa.h"
+
+#include "Unidad_Detalles.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+void Preparar_Aplicacion()
+{
+    // Lets the desktop match the windows to the installed resultados.desktop (icon, name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("resultados"));
+    // Setting the same style again would re-polish every widget of the application.
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+}
+
+} // namespace
+
+Arranque_Programa::Arranque_Programa(TForm1::Cargador cargador)
+{
+    Preparar_Aplicacion();
+    // The first window created is the main one; its closing ends the program.
+    principal_ = std::make_unique<TForm1>();
+    Form1 = principal_.get();
+    principal_->Fijar_Cargador(std::move(cargador));
+    principal_->Fijar_Detalles([this]() -> TForma_Detalles& { return Detalles(); });
+}
+
+Arranque_Programa::~Arranque_Programa()
+{
+    if (detalles_) {
+        detalles_->hide();
+    }
+    principal_->close();
+    principal_.reset();
+    detalles_.reset();
+    Forma_Detalles = nullptr;
+    Form1 = nullptr;
+}
+
+TForma_Detalles& Arranque_Programa::Detalles()
+{
+    if (!detalles_) {
+        detalles_ = std::make_unique<TForma_Detalles>();
+        Forma_Detalles = detalles_.get();
+    }
+    return *detalles_;
+}
+
+void Arranque_Programa::Mostrar()
+{
+    principal_->show();
+}
+
+int Arranque_Programa::Ejecutar()
+{
+    Mostrar();
+    return QApplication::exec();
+}
