@@ -27,7 +27,9 @@
 
 namespace {
 
+// By column, from Col_Mesas::Numero.
 constexpr std::array Anchos_Mesas{50, 45, 300, 40, 35, 35, 35, 45, 45, 110, 140, 150};
+static_assert(Anchos_Mesas.size() == Col_Mesas::Cuenta);
 
 } // namespace
 
@@ -129,44 +131,54 @@ void TForm1::Preparar_Grid_Mesas()
     TAdvStringGrid::Batch lote(grid);
     grid.ClearRows(1, grid.RowCount() - 1);
 
-    for (int col = 0; col <= 3; ++col) {
+    for (int col = Col_Mesas::Numero; col <= Col_Mesas::Mesa; ++col) {
         grid.MergeCells(col, 0, 1, 2);
     }
-    grid.MergeCells(4, 0, 3, 1);
-    grid.MergeCells(7, 0, 2, 1);
-    grid.MergeCells(9, 0, 3, 1);
+    // The group captions of row 0, each over its columns desde..hasta.
+    const auto agrupar = [&grid](int desde, int hasta) {
+        grid.MergeCells(desde, 0, hasta - desde + 1, 1);
+    };
+    agrupar(Col_Mesas::Votos_No, Col_Mesas::Votos_Total);
+    agrupar(Col_Mesas::Porc_No, Col_Mesas::Porc_Si);
+    agrupar(Col_Mesas::Estado, Col_Mesas::Parroquia);
 
-    for (int col = 0; col < static_cast<int>(Anchos_Mesas.size()); ++col) {
+    for (int col = 0; col < Col_Mesas::Cuenta; ++col) {
         grid.setColWidths(col, Anchos_Mesas[static_cast<std::size_t>(col)]);
     }
 
-    grid.setCells(4, 0, QStringLiteral("Votos"));
-    grid.setCells(7, 0, QStringLiteral("Porcentajes"));
-    grid.setCells(9, 0, QStringLiteral("Ubicación Geográfica"));
-    for (int col : {4, 7, 9}) {
+    grid.setCells(Col_Mesas::Votos_No, 0, QStringLiteral("Votos"));
+    grid.setCells(Col_Mesas::Porc_No, 0, QStringLiteral("Porcentajes"));
+    grid.setCells(Col_Mesas::Estado, 0, QStringLiteral("Ubicación Geográfica"));
+    for (int col : {Col_Mesas::Votos_No, Col_Mesas::Porc_No, Col_Mesas::Estado}) {
         grid.setAlignment(col, 0, Qt::AlignHCenter);
     }
 
-    // Columns 1 to 3 are merged over rows 0 and 1, so these land in row 0.
-    const QString fila1[] = {
-        QStringLiteral("Num\rcentro"), QStringLiteral("\rNombre Centro de Votación"),
-        QStringLiteral("Num\rmesa"),   QStringLiteral("No"),
-        QStringLiteral("Si"),          QStringLiteral("Total"),
-        QStringLiteral("% No"),        QStringLiteral("% Si"),
-        QStringLiteral("Estado"),      QStringLiteral("Municipio"),
+    // The columns up to the mesa ordinal are merged over rows 0 and 1, so theirs land in row 0.
+    const std::array<QString, Col_Mesas::Cuenta> fila1 = {
+        QString(),
+        QStringLiteral("Num\rcentro"),
+        QStringLiteral("\rNombre Centro de Votación"),
+        QStringLiteral("Num\rmesa"),
+        QStringLiteral("No"),
+        QStringLiteral("Si"),
+        QStringLiteral("Total"),
+        QStringLiteral("% No"),
+        QStringLiteral("% Si"),
+        QStringLiteral("Estado"),
+        QStringLiteral("Municipio"),
         QStringLiteral("Parroquia"),
     };
-    for (int col = 1; col <= 11; ++col) {
-        grid.setCells(col, 1, fila1[col - 1]);
+    for (int col = Col_Mesas::Centro; col < Col_Mesas::Cuenta; ++col) {
+        grid.setCells(col, 1, fila1[static_cast<std::size_t>(col)]);
     }
 
-    for (int col = 4; col <= 8; ++col) {
+    for (int col = Col_Mesas::Votos_No; col <= Col_Mesas::Porc_Si; ++col) {
         grid.setAlignment(col, 1, Qt::AlignRight);
     }
-    for (int col = 1; col <= 3; ++col) {
+    for (int col = Col_Mesas::Centro; col <= Col_Mesas::Mesa; ++col) {
         grid.setAlignment(col, 0, Qt::AlignHCenter);
     }
-    for (int col = 9; col <= 11; ++col) {
+    for (int col = Col_Mesas::Estado; col <= Col_Mesas::Parroquia; ++col) {
         grid.setAlignment(col, 1, Qt::AlignHCenter);
     }
 }
