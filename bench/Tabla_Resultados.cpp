@@ -25,6 +25,14 @@ std::string Cifra(double ms)
     return texto;
 }
 
+// A goal as the README writes it: "< 10".
+std::string Meta_Texto(double ms)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "< %g", ms);
+    return texto;
+}
+
 } // namespace
 
 Tabla_Resultados::Tabla_Resultados(std::function<double(const std::string&)> meta_ms,
@@ -66,7 +74,7 @@ void Tabla_Resultados::Finalize()
         const double meta = meta_ms_(f.nombre);
         tabla << "| `" << f.nombre << "` | " << Cifra(mediana) << " | " << Cifra(*minimo) << "-"
               << Cifra(*maximo) << " | " << f.ms.size() << " | "
-              << (meta > 0 ? Cifra(meta) : std::string("-")) << " | "
+              << (meta > 0 ? Meta_Texto(meta) : std::string("-")) << " | "
               << (meta > 0 ? (mediana < meta ? "yes" : "**no**") : "-") << " |\n";
     }
     Agregar_Crecimiento(tabla);
@@ -109,14 +117,23 @@ void Tabla_Resultados::Agregar_Crecimiento(std::ostream& tabla) const
             if (otra != operacion || factor == 0) {
                 continue;
             }
-            const double veces = Mediana(f.ms) / t1;
-            // n log n from 1x to 16x, with some room: at most 20 times the time.
-            const double meta = factor == 16 ? 20.0 : 0.0;
+            const double mediana = Mediana(f.ms);
+            const double veces = mediana / t1;
+            // n log n from 1x to 16x, with some room: at most 20 times the time. Other factors
+            // may have a goal in milliseconds of their own.
+            std::string meta = "-";
+            std::string cumple = "-";
+            if (factor == 16) {
+                meta = "<= 20";
+                cumple = veces <= 20.0 ? "yes" : "**no**";
+            } else if (const double meta_ms = meta_ms_(f.nombre); meta_ms > 0) {
+                meta = Meta_Texto(meta_ms) + " ms";
+                cumple = mediana < meta_ms ? "yes" : "**no**";
+            }
             char texto[16];
             std::snprintf(texto, sizeof texto, "%.2f", veces);
-            tabla << "| `" << operacion << "` | " << factor << "x | " << Cifra(Mediana(f.ms))
-                  << " | " << texto << " | " << (meta > 0 ? "<= 20" : "-") << " | "
-                  << (meta > 0 ? (veces <= meta ? "yes" : "**no**") : "-") << " |\n";
+            tabla << "| `" << operacion << "` | " << factor << "x | " << Cifra(mediana) << " | "
+                  << texto << " | " << meta << " | " << cumple << " |\n";
         }
     }
 }

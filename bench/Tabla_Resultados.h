@@ -11,7 +11,8 @@
 
 // The console report, plus a Markdown table of every benchmark's median and spread (the
 // fastest and slowest repetition) with its goal, written at the end of the run. Benchmarks
-// named "<operation>/<factor>" get a second table: their growth against factor 1.
+// named "<operation>/<factor>" get a second table: their growth against factor 1, with the
+// goal at 16x (at most 20 times the time) and any goal in milliseconds of another factor.
 class Tabla_Resultados final : public benchmark::ConsoleReporter
 {
 public:

@@ -132,7 +132,9 @@ int main(int argc, char** argv)
     Ventanas_Bench entorno(tablas.at(1)->Tablas());
     ventanas = &entorno;
     Registrar();
-    Tabla_Resultados informe([](const std::string&) { return 0.0; }, tabla);
+    // The list fill formats no row, so even 64 times the data fills in under 20 ms.
+    Tabla_Resultados informe(
+        [](const std::string& nombre) { return nombre == "Mostrar_Mesas/64" ? 20.0 : 0.0; }, tabla);
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
     ventanas = nullptr;
