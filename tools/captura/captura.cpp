@@ -6,6 +6,7 @@
 // saved too, as each window first appears: under a window manager, with its frame.
 
 #include "Arranque_Programa.h"
+#include "TAdvStringGrid.h"
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
 #include "Unidad_99.h"
@@ -17,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidgetItem>
 #include <QWindow>
 
@@ -277,6 +280,30 @@ int main(int argc, char* argv[])
     barra->setValue(barra->maximum());
     captura.Guardar(QStringLiteral("02_principal_derecha"));
     barra->setValue(0);
+    // The first centre name too wide for its column, ended at a word, with the pointer resting
+    // on it: its tooltip alone as well.
+    auto* mesas = Form1->findChild<TAdvStringGrid*>(QStringLiteral("AdvStringGrid1"));
+    int cortada = mesas->FixedRows();
+    while (cortada < mesas->RowCount() && !mesas->TextCut(2, cortada)) {
+        ++cortada;
+    }
+    if (cortada < mesas->RowCount()) {
+        const QModelIndex indice =
+            mesas->model()->index(cortada - mesas->FixedRows(), 2 - mesas->FixedCols());
+        mesas->scrollTo(indice, QAbstractItemView::PositionAtCenter);
+        const QPoint punto = mesas->visualRect(indice).center();
+        QHelpEvent ayuda(QEvent::ToolTip, punto, mesas->viewport()->mapToGlobal(punto));
+        QCoreApplication::sendEvent(mesas->viewport(), &ayuda);
+        QCoreApplication::processEvents();
+        captura.Guardar(QStringLiteral("02_principal_nombre_cortado"));
+        for (QWidget* ventana : QApplication::topLevelWidgets()) {
+            if (ventana->inherits("QTipLabel") && ventana->isVisible()) {
+                captura.Guardar(*ventana, QStringLiteral("02_principal_ayuda"));
+            }
+        }
+        QToolTip::hideText();
+        mesas->scrollToTop();
+    }
 
     captura.Pulsar("fcButtonGroup4fcShapeBtn4");
     captura.Guardar(QStringLiteral("03_clasificar"));
