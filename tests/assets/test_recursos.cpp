@@ -56,12 +56,15 @@ private slots:
         QVERIFY(!imagen.isGrayscale());
     }
 
-    void iconoLoadsAt256()
+    // The window icon's sizes, each at its own size and with its transparency.
+    void iconosDeVentana()
     {
-        const QIcon icono(QStringLiteral(":/recursos/icono.png"));
-        QVERIFY(!icono.isNull());
-        QCOMPARE(icono.availableSizes(), QList<QSize>{QSize(256, 256)});
-        QVERIFY(QImage(QStringLiteral(":/recursos/icono.png")).hasAlphaChannel());
+        for (const int lado : {16, 32, 48}) {
+            const QImage imagen(QStringLiteral(":/recursos/icono_%1.png").arg(lado));
+            QCOMPARE(imagen.size(), QSize(lado, lado));
+            QVERIFY(imagen.hasAlphaChannel());
+        }
+        QVERIFY(!QFile::exists(QStringLiteral(":/recursos/icono.png")));
     }
 
     void pngSizesMatchTheSvg_data()

@@ -21,6 +21,16 @@ QColor Color_Cara_Boton()
 
 QIcon Icono_Programa()
 {
-    const QString ruta = QStringLiteral(":/recursos/icono.png");
-    return QFile::exists(ruta) ? QIcon(ruta) : QIcon();
+    // One icon for both windows, from the small sizes: each is decoded once, when first shown.
+    static const QIcon icono = [] {
+        QIcon sizes;
+        for (const int lado : {16, 32, 48}) {
+            const QString ruta = QStringLiteral(":/recursos/icono_%1.png").arg(lado);
+            if (QFile::exists(ruta)) {
+                sizes.addFile(ruta, QSize(lado, lado));
+            }
+        }
+        return sizes;
+    }();
+    return icono;
 }

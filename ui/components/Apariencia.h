@@ -11,8 +11,8 @@
 // in for the classic 8-point dialog and grid fonts.
 QFont Fuente_Pixeles(int pixeles, bool negrita = false);
 
-// The window icon, :/recursos/icono.png from the program's resources; a null icon where they
-// are not linked in.
+// The window icon of both windows, from the 16, 32 and 48 pixel pictures in the program's
+// resources; a null icon where they are not linked in.
 QIcon Icono_Programa();
 
 // The system's button-face colour (the palette's button colour).

@@ -4,6 +4,7 @@
 
 #include "Apariencia.h"
 #include "Conversiones.h"
+#include "Dibujos_Botones.h"
 #include "Filas_Resultados.h"
 #include "Reglas.h"
 #include "TAdvStringGrid.h"
@@ -17,7 +18,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,7 +86,7 @@ void TForma_Detalles::Crear_Tab_Busqueda()
     fcShapeBtn1 = Crear_Boton(this, QStringLiteral("fcShapeBtn1"), QStringLiteral("Buscar Ahora"),
                               Panel_Busqueda);
     fcShapeBtn1->setGeometry(10, 216, 110, 25);
-    fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_FileDialogContentsView), 16);
+    fcShapeBtn1->setPicture(Icono_Boton(Dibujo_Boton::Hoja_Lupa), 16);
     connect(fcShapeBtn1, &TfcShapeBtn::clicked, this, &TForma_Detalles::fcShapeBtn1Click);
 
     Aciertos = new QLabel(Panel_Busqueda);

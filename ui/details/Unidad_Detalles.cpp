@@ -3,6 +3,7 @@
 
 #include "Apariencia.h"
 #include "Centrado.h"
+#include "Dibujos_Botones.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -172,11 +172,11 @@ void TForma_Detalles::Crear_Barra_Inferior()
     Boton_Ocultar = Crear_Boton(this, QStringLiteral("Boton_Ocultar"),
                                 QStringLiteral("Ocultar Panel Izquierdo"), fcButtonGroup1);
     Boton_Ocultar->setFixedSize(189, 32);
-    Boton_Ocultar->setPicture(style()->standardIcon(QStyle::SP_ArrowLeft), 16);
+    Boton_Ocultar->setPicture(Icono_Boton(Dibujo_Boton::Flecha_Izquierda), 16);
     Boton_Cerrar =
         Crear_Boton(this, QStringLiteral("Boton_Cerrar"), QStringLiteral("Cerrar"), fcButtonGroup1);
     Boton_Cerrar->setFixedSize(188, 32);
-    Boton_Cerrar->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
+    Boton_Cerrar->setPicture(Icono_Boton(Dibujo_Boton::Cruz), 16);
     fcButtonGroup1->addButton(Boton_Ocultar);
     fcButtonGroup1->addButton(Boton_Cerrar);
     Caja_Sin_Margen<QVBoxLayout>(fcPanel6)->addWidget(fcButtonGroup1);

@@ -4,6 +4,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Dibujos_Botones.h"
 #include "Reglas.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -15,7 +16,6 @@
 #include "Unidad_99.h"
 
 #include <QCoreApplication>
-#include <QStyle>
 
 void TForm1::Crear_Tab_Clasificar()
 {
@@ -58,11 +58,11 @@ void TForm1::Crear_Tab_Clasificar()
     fcButtonGroup5fcShapeBtn1 = Crear_Boton(this, QStringLiteral("fcButtonGroup5fcShapeBtn1"),
                                             QStringLiteral("Clasificar"), fcButtonGroup5);
     fcButtonGroup5fcShapeBtn1->setFixedSize(177, 42);
-    fcButtonGroup5fcShapeBtn1->setPicture(style()->standardIcon(QStyle::SP_DialogApplyButton), 20);
+    fcButtonGroup5fcShapeBtn1->setPicture(Icono_Boton(Dibujo_Boton::Aprobar), 20);
     fcButtonGroup5fcShapeBtn2 = Crear_Boton(this, QStringLiteral("fcButtonGroup5fcShapeBtn2"),
                                             QStringLiteral("Cancelar"), fcButtonGroup5);
     fcButtonGroup5fcShapeBtn2->setFixedSize(177, 41);
-    fcButtonGroup5fcShapeBtn2->setPicture(style()->standardIcon(QStyle::SP_DialogCancelButton), 20);
+    fcButtonGroup5fcShapeBtn2->setPicture(Icono_Boton(Dibujo_Boton::Cancelar), 20);
     fcButtonGroup5->addButton(fcButtonGroup5fcShapeBtn1);
     fcButtonGroup5->addButton(fcButtonGroup5fcShapeBtn2);
     connect(fcButtonGroup5fcShapeBtn1, &TfcShapeBtn::clicked, this,

@@ -4,6 +4,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Dibujos_Botones.h"
 #include "Filas_Resultados.h"
 #include "Guardar_Grid.h"
 #include "TAdvStringGrid.h"
@@ -17,7 +18,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 void TForm1::Crear_Tab_Estadisticas()
@@ -72,7 +72,7 @@ void TForm1::Crear_Tab_Estadisticas()
     fcShapeBtn8 =
         Crear_Boton(this, QStringLiteral("fcShapeBtn8"), QStringLiteral("Cerrar"), franja);
     fcShapeBtn8->setGeometry(112, 16, 113, 25);
-    fcShapeBtn8->setPicture(style()->standardIcon(QStyle::SP_DialogCloseButton), 16);
+    fcShapeBtn8->setPicture(Icono_Boton(Dibujo_Boton::Cruz), 16);
     connect(fcShapeBtn8, &TfcShapeBtn::clicked, this, &TForm1::fcShapeBtn8Click);
     columna->addWidget(franja);
 

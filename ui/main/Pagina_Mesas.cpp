@@ -4,6 +4,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Dibujos_Botones.h"
 #include "Filas_Resultados.h"
 #include "Guardar_Grid.h"
 #include "TAdvStringGrid.h"
@@ -18,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
@@ -49,27 +49,27 @@ void TForm1::Crear_Tab_Principal()
         const char* nombre;
         QString caption;
         int ancho;
-        QStyle::StandardPixmap dibujo;
+        Dibujo_Boton dibujo;
         void (TForm1::*click)();
     };
     const Boton_Barra barra[] = {
         {fcButtonGroup4fcShapeBtn4, "fcButtonGroup4fcShapeBtn4", QStringLiteral("Clasificar"), 124,
-         QStyle::SP_ArrowDown, &TForm1::fcButtonGroup4fcShapeBtn4Click},
+         Dibujo_Boton::Flecha_Abajo, &TForm1::fcButtonGroup4fcShapeBtn4Click},
         {fcButtonGroup4fcShapeBtn6, "fcButtonGroup4fcShapeBtn6", QStringLiteral("Estadísticas"),
-         123, QStyle::SP_FileDialogDetailedView, &TForm1::fcButtonGroup4fcShapeBtn6Click},
+         123, Dibujo_Boton::Hoja_Lineas, &TForm1::fcButtonGroup4fcShapeBtn6Click},
         {fcButtonGroup4fcShapeBtn7, "fcButtonGroup4fcShapeBtn7", QStringLiteral("Detalles"), 123,
-         QStyle::SP_FileDialogContentsView, &TForm1::fcButtonGroup4fcShapeBtn7Click},
+         Dibujo_Boton::Hoja_Lupa, &TForm1::fcButtonGroup4fcShapeBtn7Click},
         {fcButtonGroup4fcShapeBtn8, "fcButtonGroup4fcShapeBtn8", QStringLiteral("Búsqueda"), 123,
-         QStyle::SP_FileDialogInfoView, &TForm1::fcButtonGroup4fcShapeBtn8Click},
+         Dibujo_Boton::Informacion, &TForm1::fcButtonGroup4fcShapeBtn8Click},
         {fcButtonGroup4fcShapeBtn9, "fcButtonGroup4fcShapeBtn9", QStringLiteral("Acerca"), 123,
-         QStyle::SP_MessageBoxInformation, &TForm1::fcButtonGroup4fcShapeBtn9Click},
+         Dibujo_Boton::Globo_Informacion, &TForm1::fcButtonGroup4fcShapeBtn9Click},
         {fcButtonGroup4fcShapeBtn5, "fcButtonGroup4fcShapeBtn5", QStringLiteral("Cerrar"), 123,
-         QStyle::SP_DialogCloseButton, &TForm1::fcButtonGroup4fcShapeBtn5Click},
+         Dibujo_Boton::Cruz, &TForm1::fcButtonGroup4fcShapeBtn5Click},
     };
     for (const Boton_Barra& b : barra) {
         b.boton = Crear_Boton(this, QString::fromLatin1(b.nombre), b.caption, fcButtonGroup4);
         b.boton->setFixedSize(b.ancho, 26);
-        b.boton->setPicture(style()->standardIcon(b.dibujo), 16);
+        b.boton->setPicture(Icono_Boton(b.dibujo), 16);
         fcButtonGroup4->addButton(b.boton);
         connect(b.boton, &TfcShapeBtn::clicked, this, b.click);
     }

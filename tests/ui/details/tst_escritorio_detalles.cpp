@@ -88,8 +88,11 @@ private slots:
     {
         Programa_Prueba programa(Tablas_Bordes_Torta());
         QVERIFY(programa.Abrir());
-        QVERIFY(programa.Con_Detalles(1, [](TForma_Detalles& ventana) {
-            QCOMPARE(ventana.windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+        const QIcon principal = programa.Form().windowIcon();
+        QCOMPARE(principal.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        // One icon for both windows, so its pictures are decoded once.
+        QVERIFY(programa.Con_Detalles(1, [&principal](TForma_Detalles& ventana) {
+            QCOMPARE(ventana.windowIcon().cacheKey(), principal.cacheKey());
         }));
     }
 

@@ -52,7 +52,8 @@ void Prueba_Escritorio::icono()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(!v.Form().windowIcon().isNull());
-    QCOMPARE(v.Form().windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    // The small sizes only: a window icon is never drawn larger than 48 pixels here.
+    QCOMPARE(v.Form().windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
 void Prueba_Escritorio::cadena_de_foco_data()
