@@ -4,11 +4,14 @@
 # dependencies cover every shared library the program links and resolve on a clean system,
 # its contents and permissions, that lintian finds nothing to report (overrides aside), and
 # that the packaged program starts without writing anything.
-#   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST
+#   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST [endurecido|sin-endurecer]
+# The last argument says whether the build has Debian's hardening flags; the sanitizer and fuzz
+# builds go without them, so their package is not held to those two tags.
 set -euo pipefail
 build=$1
 version=$2
 expected=$3
+endurecido=${4:-endurecido}
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -82,7 +85,12 @@ file -b "$program" | grep -q ', stripped' || fail "program not stripped: $(file 
 
 # Debian's checks, pedantic ones included: every tag is a fault unless the package's
 # overrides explain it (hardening flags, copyright, changelog and manual page among them)
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$out/lintian.log" 2>&1 || {
+sin_tags=()
+if [ "$endurecido" != endurecido ]; then
+    sin_tags=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
+fi
+lintian --pedantic -I --fail-on error,warning,info,pedantic "${sin_tags[@]}" "$deb" \
+    >"$out/lintian.log" 2>&1 || {
     cat "$out/lintian.log" >&2
     fail "lintian reports the tags above"
 }
