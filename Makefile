@@ -102,7 +102,7 @@ test-valgrind: $(DEPS_STAMP)
 
 # Benchmarks, in a Release build of their own. `make bench` runs every operation a user waits
 # on and the growth with the data size, and prints the figures table of the README;
-# `make bench-startup` times the start-up against a minimal Qt window.
+# `make bench-startup` times the start-up against a minimal Qt window and the stock-widget floor.
 BENCH_BUILD       ?= build-bench
 BENCH_REPETITIONS ?= 10
 BENCH_MIN_TIME    ?= 0.2
