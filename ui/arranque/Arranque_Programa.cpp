@@ -4,8 +4,10 @@
 #include "Unidad_Detalles.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -16,6 +18,20 @@ void Preparar_Aplicacion()
     // Setting the same style again would re-polish every widget of the application.
     if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+    // The windows speak Spanish whatever the desktop's language: so do Qt's own texts in them
+    // (the file dialog, the standard buttons, the context menus of text fields), where Qt's
+    // translations are installed. Once per application, which owns the translator.
+    static QTranslator* qt_en_espanol = nullptr;
+    if (qt_en_espanol == nullptr || qt_en_espanol->parent() != qApp) {
+        auto* traductor = new QTranslator(qApp);
+        if (traductor->load(QStringLiteral("qtbase_es"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(traductor);
+            qt_en_espanol = traductor;
+        } else {
+            delete traductor;
+        }
     }
 }
 

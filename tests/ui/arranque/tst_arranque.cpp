@@ -7,10 +7,12 @@
 #include "Unidad_Detalles.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -91,6 +93,21 @@ private slots:
             QTest::mouseClick(programa.Principal().findChild<TfcShapeBtn*>(boton), Qt::LeftButton);
         }
         QCOMPARE(programa.Detalles_Construidos(), nullptr);
+    }
+
+    // Qt's own texts in the windows (file dialog, standard buttons) are Spanish too, once, and
+    // a second start adds no second translator.
+    void textos_de_qt_en_espanol()
+    {
+        {
+            Arranque_Programa primero([](Progreso_Carga&) {});
+        }
+        Arranque_Programa programa([](Progreso_Carga&) {});
+        QCOMPARE(QMessageBox(QMessageBox::Question, {}, {}, QMessageBox::Save | QMessageBox::Cancel)
+                     .button(QMessageBox::Cancel)
+                     ->text(),
+                 QStringLiteral("Cancelar"));
+        QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
     }
 };
 
