@@ -212,15 +212,15 @@ void Registrar()
     Ajustar(benchmark::RegisterBenchmark("Mostrar_Torta", Mostrar_Torta));
 }
 
-// The full list fill has 30 ms; a sort with its refill, 10 ms for the sort on top of that;
-// every other operation 10 ms.
+// The full list fill has 30 ms; a sort with its refill 8 ms, now that a refill formats only
+// the rows it draws; every other operation 10 ms.
 double Meta_ms(const std::string& nombre)
 {
     if (nombre.starts_with("Mostrar_Mesas")) {
         return 30.0;
     }
     if (nombre.starts_with("Clasificar")) {
-        return 40.0;
+        return 8.0;
     }
     return 10.0;
 }
