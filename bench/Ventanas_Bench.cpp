@@ -116,6 +116,15 @@ void Ventanas_Bench::Elegir(const QWidget& ventana, const char* grupo, int indic
     items[indice]->setChecked(true);
 }
 
+void Ventanas_Bench::Elegir_Orden(int clave, int orden)
+{
+    TForm1& principal = Principal();
+    principal.fcButtonGroup4fcShapeBtn4Click();
+    Elegir(principal, "RadioGroup1", clave);
+    Elegir(principal, "RadioGroup2", orden);
+    principal.fcButtonGroup5fcShapeBtn2Click();
+}
+
 TAdvStringGrid& Ventanas_Bench::Grid_Mesas() const
 {
     return *Control<TAdvStringGrid>(programa_.Principal(), "AdvStringGrid1");

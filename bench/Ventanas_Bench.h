@@ -39,6 +39,9 @@ public:
     }
     // Chooses item indice of the radio group named grupo, as a click on it would.
     static void Elegir(const QWidget& ventana, const char* grupo, int indice);
+    // Chooses the sort key and order on the sorting page, reached by "Clasificar" on the bar
+    // as a user reaches it, and goes back to the list by "Cancelar".
+    void Elegir_Orden(int clave, int orden);
 
     TAdvStringGrid& Grid_Mesas() const;
     TAdvStringGrid& Grid_Detalles() const;

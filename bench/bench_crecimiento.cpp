@@ -69,9 +69,7 @@ void Mostrar_Mesas(benchmark::State& state)
 void Ordenar(benchmark::State& state)
 {
     Usar_Factor(Factor(state));
-    const QWidget& principal = ventanas->Principal();
-    Ventanas_Bench::Elegir(principal, "RadioGroup1", 1);
-    Ventanas_Bench::Elegir(principal, "RadioGroup2", 1);
+    ventanas->Elegir_Orden(1, 1);
     for (auto _ : state) {
         state.PauseTiming();
         Ventanas_Bench::Orden_De_Carga();

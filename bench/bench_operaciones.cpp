@@ -76,17 +76,10 @@ void Mostrar_Mesas_Relleno(benchmark::State& state)
     }
 }
 
-void Elegir_Orden(int clave, int orden)
-{
-    const QWidget& principal = ventanas->Principal();
-    Ventanas_Bench::Elegir(principal, "RadioGroup1", clave);
-    Ventanas_Bench::Elegir(principal, "RadioGroup2", orden);
-}
-
 // The sort alone, from load order, with the comparison the page reads its choices in.
 void Ordenar(benchmark::State& state, int clave, int orden)
 {
-    Elegir_Orden(clave, orden);
+    ventanas->Elegir_Orden(clave, orden);
     TForm1& principal = ventanas->Principal();
     for (auto _ : state) {
         state.PauseTiming();
@@ -102,7 +95,7 @@ void Ordenar(benchmark::State& state, int clave, int orden)
 // "Clasificar" on the sorting page: the sort, then the refill of the list.
 void Clasificar(benchmark::State& state, int clave, int orden)
 {
-    Elegir_Orden(clave, orden);
+    ventanas->Elegir_Orden(clave, orden);
     for (auto _ : state) {
         state.PauseTiming();
         Ventanas_Bench::Orden_De_Carga();

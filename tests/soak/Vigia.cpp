@@ -116,7 +116,6 @@ Vigia::Vigia(const Corrida& corrida, const Referencia& referencia, Cobertura& co
     : corrida_(corrida), referencia_(referencia), cobertura_(cobertura),
       grid_principal_(corrida.Principal<TAdvStringGrid>("AdvStringGrid1")),
       grid_detalles_(corrida.Detalle<TAdvStringGrid>("AdvStringGrid1")),
-      grid_estadisticas_(corrida.Principal<TAdvStringGrid>("AdvStringGrid2")),
       panel_wait_(corrida.Principal<TPanel>("Panel_Wait")),
       panel_torta_(corrida.Detalle<TPanel>("Panel_Torta")),
       barra_(corrida.Principal<TfcStatusBar>("Barra_Estado")),
@@ -435,10 +434,14 @@ void Vigia::Revisar_Estadisticas()
     if (pagina == nullptr || pagina->objectName() != QLatin1String("Tab_Estadisticas")) {
         return;
     }
+    if (grid_estadisticas_ == nullptr) {
+        grid_estadisticas_ = &corrida_.Principal<TAdvStringGrid>("AdvStringGrid2");
+    }
+    const TAdvStringGrid& grid = *grid_estadisticas_;
     QStringList textos;
-    for (int r = 0; r < grid_estadisticas_.RowCount(); ++r) {
-        for (int col = 0; col < grid_estadisticas_.ColCount(); ++col) {
-            textos << grid_estadisticas_.Cells(col, r);
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            textos << grid.Cells(col, r);
         }
     }
     if (estadisticas_vistas_.isEmpty()) {

@@ -98,7 +98,8 @@ private:
     Cobertura& cobertura_;
     TAdvStringGrid& grid_principal_;
     TAdvStringGrid& grid_detalles_;
-    TAdvStringGrid& grid_estadisticas_;
+    // Built at the statistics page's first show, and found then.
+    TAdvStringGrid* grid_estadisticas_ = nullptr;
     TPanel& panel_wait_;
     TPanel& panel_torta_;
     TfcStatusBar& barra_;

@@ -20,6 +20,9 @@ TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
     layout->addWidget(stack_, 1);
     // Only a user's choice of tab reaches here: the program's changes block the bar's signals.
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (TTabSheet* chosen = page(index)) {
+            chosen->Build();
+        }
         stack_->setCurrentIndex(index);
         emit OnChange();
     });
@@ -28,6 +31,9 @@ TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
 void TPageControl::addPage(TTabSheet* page)
 {
     const QSignalBlocker blocker(tabs_);
+    if (stack_->count() == 0) {
+        page->Build(); // the first page becomes the active one
+    }
     stack_->addWidget(page);
     tabs_->addTab(page->Caption());
     tabs_->setCurrentIndex(stack_->currentIndex());
@@ -54,6 +60,7 @@ void TPageControl::setActivePage(TTabSheet* page)
     if (index < 0) {
         return;
     }
+    page->Build();
     const QSignalBlocker blocker(tabs_);
     stack_->setCurrentIndex(index);
     tabs_->setCurrentIndex(index);

@@ -9,7 +9,7 @@ class TTabSheet;
 
 // Stack of pages whose tabs are hidden unless asked for, so pages change by
 // program. Setting ActivePage raises no OnChange; OnChange comes only from a
-// user's choice of a (shown) tab.
+// user's choice of a (shown) tab. A page is built (TTabSheet::Build) before it is made active.
 class TPageControl final : public QWidget
 {
     Q_OBJECT

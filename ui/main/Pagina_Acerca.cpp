@@ -168,12 +168,26 @@ void TForm1::Crear_Tab_Acerca()
     columna->addWidget(descripcion);
     columna->addWidget(Label_Cobertura);
     columna->addStretch(1);
+
+    // What the start sequence already set, and the animation's amount as it stands.
+    Label_Cobertura->setText(Cobertura);
+    Poner_Datos_Autor();
+    fcImager10->setSponge(Valor_Animacion);
 }
 
 void TForm1::Mostrar_Datos_Autor()
 {
     Direccion_Correo = Descifrado(Datos_Autor::Correo);
     Direccion_Web = Descifrado(Datos_Autor::Web);
+    Datos_Autor_Mostrados = true;
+    Poner_Datos_Autor();
+}
+
+void TForm1::Poner_Datos_Autor()
+{
+    if (!Datos_Autor_Mostrados || Muestra1 == nullptr) {
+        return;
+    }
     Muestra1->setText(Descifrado(Datos_Autor::Autor));
     Muestra4->setText(Descifrado(Datos_Autor::Direccion_1));
     Muestra5->setText(Descifrado(Datos_Autor::Direccion_2));
@@ -198,7 +212,9 @@ void TForm1::Timer1Timer()
         Timer1->stop();
         Valor_Animacion = 0;
     }
-    fcImager10->setSponge(Valor_Animacion);
+    if (fcImager10 != nullptr) {
+        fcImager10->setSponge(Valor_Animacion);
+    }
 }
 
 // The shell's outcome is ignored: no mail program or browser is no error of ours.

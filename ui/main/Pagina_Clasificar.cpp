@@ -79,8 +79,10 @@ void TForm1::Ir_A_Clasificar()
 
 int TForm1::Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const
 {
-    return ::Comparar_Mesas(static_cast<Clave_Orden>(RadioGroup1->ItemIndex()),
-                            RadioGroup2->ItemIndex() == 1, a, b);
+    // Until the page is first shown its choices are the ones it starts with.
+    const int clave = RadioGroup1 != nullptr ? RadioGroup1->ItemIndex() : 0;
+    const bool descendente = RadioGroup2 != nullptr && RadioGroup2->ItemIndex() == 1;
+    return ::Comparar_Mesas(static_cast<Clave_Orden>(clave), descendente, a, b);
 }
 
 void TForm1::fcButtonGroup5fcShapeBtn1Click()

@@ -67,11 +67,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_E
     columna->addWidget(Barra_Estado);
     setCentralWidget(centro);
 
-    Crear_Tab_Acerca();
-    Crear_Tab_Principal();
-    Crear_Tab_Clasificar();
-    Crear_Tab_Estadisticas();
     PageControl1->setActivePage(Tab_Principal);
+    Crear_Tab_Principal();
+    // The other pages are made on their first show: most runs never open some of them.
+    Tab_Acerca->setBuilder([this] { Crear_Tab_Acerca(); });
+    Tab_Clasificar->setBuilder([this] { Crear_Tab_Clasificar(); });
+    Tab_Estadisticas->setBuilder([this] { Crear_Tab_Estadisticas(); });
 
     // The form's 1 ms interval, at the pace a desktop timer gave it on the systems the program
     // first ran on (64 ticks a second): the About animation's 30 steps take about half a second,
@@ -200,15 +201,16 @@ void TForm1::FormClose()
 
 void TForm1::Mostrar_Cobertura()
 {
-    QString texto;
+    Cobertura.clear();
     if (Procedencia().Cargada()) {
         const QLocale local;
-        texto = Texto_Cobertura(Calcular_Cobertura(Datos(), Procedencia()), local.groupSeparator(),
-                                local.decimalPoint());
+        Cobertura = Texto_Cobertura(Calcular_Cobertura(Datos(), Procedencia()),
+                                    local.groupSeparator(), local.decimalPoint());
     }
+    // A page not built yet takes the text when it is.
     for (QLabel* rotulo : {Label_Cobertura, Label_Cobertura_Estadisticas}) {
         if (rotulo != nullptr) {
-            rotulo->setText(texto);
+            rotulo->setText(Cobertura);
         }
     }
 }

@@ -28,8 +28,9 @@ class TForma_Detalles;
 class Error_Carga;
 struct TRegistro_Mesas;
 
-// The main window: button bar, mesa list, sorting, statistics and About pages. It runs the
-// start sequence once after it is first shown and is the loader's progress sink.
+// The main window: button bar, mesa list, sorting, statistics and About pages, the last three
+// built on their first show. It runs the start sequence once after it is first shown and is the
+// loader's progress sink.
 class TForm1 final : public QMainWindow, public Progreso_Carga
 {
     Q_OBJECT
@@ -104,6 +105,7 @@ private:
     void Crear_Tab_Clasificar();
     void Crear_Tab_Estadisticas();
     void Crear_Tab_Acerca();
+    void Poner_Datos_Autor();
     void Preparar_Grid_Estadisticas();
     void Abrir_Detalles(std::uint8_t modo);
     void Informar_Error_Carga(const Error_Carga& error);
@@ -121,6 +123,9 @@ private:
     bool cierre_pendiente_ = false;
     bool orden_pendiente_ = false;
 
+    // Kept for the About and statistics pages, which may be built after they were set.
+    bool Datos_Autor_Mostrados = false;
+    QString Cobertura;
     QString Direccion_Correo;
     QString Direccion_Web;
     int Valor_Animacion = 0;

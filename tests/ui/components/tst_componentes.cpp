@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -104,6 +105,7 @@ private slots:
     void treeOperations();
     void treeChangeOnlyFromUser();
     void pageControlProgramChangeIsSilent();
+    void pageBuiltWhenFirstActive();
     void shapeButtonSignals();
 };
 
@@ -380,6 +382,52 @@ void TestComponentes::pageControlProgramChangeIsSilent()
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
     QCOMPARE(cambios.size(), 1);
     QCOMPARE(paginas.ActivePage(), acerca);
+}
+
+// Every way a page becomes active builds it first, once; a page never made active stays empty.
+void TestComponentes::pageBuiltWhenFirstActive()
+{
+    TPageControl paginas;
+    QStringList hechas;
+    const auto pagina = [&hechas](const QString& nombre) {
+        auto* hoja = new TTabSheet(nombre);
+        hoja->setBuilder([hoja, nombre, &hechas] {
+            hechas << nombre;
+            new QLabel(nombre, hoja);
+        });
+        return hoja;
+    };
+    TTabSheet* primera = pagina(QStringLiteral("primera"));
+    TTabSheet* segunda = pagina(QStringLiteral("segunda"));
+    TTabSheet* tercera = pagina(QStringLiteral("tercera"));
+    auto* tardia = new TTabSheet(QStringLiteral("tardia"));
+    for (TTabSheet* hoja : {primera, segunda, tercera, tardia}) {
+        paginas.addPage(hoja);
+    }
+    QCOMPARE(hechas, QStringList{"primera"});
+
+    // The builder shows the page's contents with it: they are made before the page is shown.
+    paginas.resize(300, 200);
+    paginas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&paginas));
+    paginas.setActivePage(segunda);
+    paginas.setActivePage(primera);
+    paginas.setActivePage(segunda);
+    QCOMPARE(hechas, (QStringList{"primera", "segunda"}));
+    QVERIFY(segunda->findChild<QLabel*>()->isVisible());
+    QVERIFY(!tercera->Built() && tercera->findChild<QLabel*>() == nullptr);
+
+    paginas.setTabsVisible(true);
+    auto* pestanas = paginas.findChild<QTabBar*>();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(2).center());
+    QCOMPARE(paginas.ActivePage(), tercera);
+    QVERIFY(tercera->findChild<QLabel*>()->isVisible());
+
+    // A builder given to the active page runs at once.
+    paginas.setActivePage(tardia);
+    tardia->setBuilder([&hechas] { hechas << QStringLiteral("tardia"); });
+    QCOMPARE(hechas, (QStringList{"primera", "segunda", "tercera", "tardia"}));
+    QVERIFY(tardia->Built());
 }
 
 void TestComponentes::shapeButtonSignals()

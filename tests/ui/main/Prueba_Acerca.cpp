@@ -68,6 +68,7 @@ void Prueba_Acerca::textos()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
+    v.Pulsar("fcButtonGroup4fcShapeBtn9");
     QStringList campos;
     for (const char* nombre : {"StaticText5", "Muestra1", "MyMailAddress", "MyWebAddress",
                                "Muestra4", "Muestra5", "Muestra6"}) {
@@ -89,12 +90,11 @@ void Prueba_Acerca::animacion()
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
     auto* reloj = v.Control<QTimer>("Timer1");
-    const auto& imagen = *v.Control<TfcImager>("fcImager10");
-    QCOMPARE(imagen.Picture().size(), QSize(186, 214));
-
     v.Pulsar("fcButtonGroup4fcShapeBtn9");
     QCOMPARE(v.Pagina(), v.Control("Tab_Acerca"));
     QVERIFY(reloj->isActive());
+    const auto& imagen = *v.Control<TfcImager>("fcImager10");
+    QCOMPARE(imagen.Picture().size(), QSize(186, 214));
 
     // Ticks driven by hand, with no event loop in between.
     v.Form().Iniciar_Animacion();
@@ -122,13 +122,18 @@ void Prueba_Acerca::animacion()
     QCOMPARE(imagen.Sponge(), 0);
 }
 
+// The page is built at its first show, after that tick: it shows the picture plain until the
+// animation's own first tick.
 void Prueba_Acerca::primer_tick_detiene_el_reloj()
 {
     TForm1 form;
     auto* reloj = form.findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(reloj->isActive());
     QTRY_VERIFY(!reloj->isActive());
+    QVERIFY(form.findChild<TfcImager*>(QStringLiteral("fcImager10")) == nullptr);
+    form.fcButtonGroup4fcShapeBtn9Click();
     QCOMPARE(form.findChild<TfcImager*>(QStringLiteral("fcImager10"))->Sponge(), 0);
+    QVERIFY(reloj->isActive());
 }
 
 // Run by its timer, as the user sees it: the same amounts, 30 steps over about half a second.
@@ -137,13 +142,12 @@ void Prueba_Acerca::ritmo_de_la_animacion()
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
     auto* reloj = v.Control<QTimer>("Timer1");
-    const auto& imagen = *v.Control<TfcImager>("fcImager10");
     QTRY_VERIFY(!reloj->isActive());
     // The program's own event loop: QTRY's polling naps would slow a fast timer down.
     QEventLoop bucle;
     QList<int> vistos;
     connect(reloj, &QTimer::timeout, &bucle, [&] {
-        vistos << imagen.Sponge();
+        vistos << v.Control<TfcImager>("fcImager10")->Sponge();
         if (!reloj->isActive()) {
             bucle.quit();
         }
@@ -199,6 +203,7 @@ void Prueba_Acerca::colores_de_botones()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
+    v.Visitar_Paginas();
     for (const char* nombre :
          {"fcButtonGroup4fcShapeBtn4", "fcButtonGroup4fcShapeBtn6", "fcButtonGroup4fcShapeBtn7",
           "fcButtonGroup4fcShapeBtn8", "fcButtonGroup4fcShapeBtn9", "fcButtonGroup4fcShapeBtn5",

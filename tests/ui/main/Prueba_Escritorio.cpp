@@ -58,36 +58,43 @@ void Prueba_Escritorio::icono()
 
 void Prueba_Escritorio::cadena_de_foco_data()
 {
-    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QStringList>("botones");
     QTest::addColumn<QStringList>("cadena");
 
-    QTest::newRow("Tab_Principal") << QString()
-                                   << QStringList{"fcButtonGroup4fcShapeBtn4",
-                                                  "fcButtonGroup4fcShapeBtn6",
-                                                  "fcButtonGroup4fcShapeBtn7",
-                                                  "fcButtonGroup4fcShapeBtn8",
-                                                  "fcButtonGroup4fcShapeBtn9",
-                                                  "fcButtonGroup4fcShapeBtn5",
-                                                  "AdvStringGrid1"};
+    const QStringList principal{"fcButtonGroup4fcShapeBtn4",
+                                "fcButtonGroup4fcShapeBtn6",
+                                "fcButtonGroup4fcShapeBtn7",
+                                "fcButtonGroup4fcShapeBtn8",
+                                "fcButtonGroup4fcShapeBtn9",
+                                "fcButtonGroup4fcShapeBtn5",
+                                "AdvStringGrid1"};
+    QTest::newRow("Tab_Principal") << QStringList() << principal;
+    // The pages built later join the chain without changing the list page's stops.
+    QTest::newRow("Tab_Principal, after the other pages")
+        << QStringList{"fcButtonGroup4fcShapeBtn9", "fcShapeBtn3",
+                       "fcButtonGroup4fcShapeBtn6", "fcShapeBtn8",
+                       "fcButtonGroup4fcShapeBtn4", "fcButtonGroup5fcShapeBtn2"}
+        << principal;
     // Only the chosen item of each group is a stop; the arrows move within the group.
     QTest::newRow("Tab_Clasificar")
-        << "fcButtonGroup4fcShapeBtn4"
+        << QStringList{"fcButtonGroup4fcShapeBtn4"}
         << QStringList{"RadioGroup1/Centro Votación", "RadioGroup2/Ascendente",
                        "fcButtonGroup5fcShapeBtn1", "fcButtonGroup5fcShapeBtn2"};
     // The figures grid is for display only.
-    QTest::newRow("Tab_Estadisticas") << "fcButtonGroup4fcShapeBtn6" << QStringList{"fcShapeBtn8"};
-    QTest::newRow("Tab_Acerca") << "fcButtonGroup4fcShapeBtn9"
+    QTest::newRow("Tab_Estadisticas")
+        << QStringList{"fcButtonGroup4fcShapeBtn6"} << QStringList{"fcShapeBtn8"};
+    QTest::newRow("Tab_Acerca") << QStringList{"fcButtonGroup4fcShapeBtn9"}
                                 << QStringList{"fcShapeBtn3", "MyMailAddress", "MyWebAddress"};
 }
 
 // Forward and back, round to the first control again.
 void Prueba_Escritorio::cadena_de_foco()
 {
-    QFETCH(QString, boton);
+    QFETCH(QStringList, botones);
     QFETCH(QStringList, cadena);
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
-    if (!boton.isEmpty()) {
+    for (const QString& boton : botones) {
         v.Pulsar(qPrintable(boton));
     }
     QWidget* primero = v.Control(qPrintable(cadena.front().section(u'/', 0, 0)));
@@ -134,6 +141,7 @@ void Prueba_Escritorio::nombres_accesibles()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
+    v.Visitar_Paginas();
     const QList<std::pair<const char*, QString>> nombres{
         {"fcButtonGroup4fcShapeBtn4", "Clasificar"},
         {"fcButtonGroup4fcShapeBtn6", "Estadísticas"},

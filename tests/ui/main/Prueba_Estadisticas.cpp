@@ -129,25 +129,42 @@ void Prueba_Estadisticas::contadores_en_cero()
 }
 
 // The share of published figures, on the statistics and About pages once the embedded tables
-// are loaded; tables of a test carry no provenance and say nothing.
+// are loaded, whether a page was first shown before the load ended or after; tables of a test
+// carry no provenance and say nothing.
 void Prueba_Estadisticas::cobertura()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString esperado = QStringLiteral(u"Cifras publicadas por centro: 6.265 de 8.322 "
                                             u"centros, 91,62 % de los votos válidos; el resto, "
                                             u"reconstruido.");
-    {
-        Ventana_Prueba v(std::nullopt);
-        QVERIFY(v.Abrir());
+    const auto textos = [](const Ventana_Prueba& v) {
+        QStringList vistos;
         for (const char* rotulo : {"Label_Cobertura_Estadisticas", "Label_Cobertura"}) {
             const auto* texto = qobject_cast<const QLabel*>(v.Control(rotulo));
-            QVERIFY2(texto != nullptr, rotulo);
-            QCOMPARE(texto->text(), esperado);
+            vistos << (texto != nullptr ? texto->text() : QStringLiteral("(no label)"));
         }
+        return vistos;
+    };
+    for (const bool durante_la_carga : {false, true}) {
+        Ventana_Prueba v(std::nullopt);
+        QStringList antes;
+        if (durante_la_carga) {
+            // The About page by its button while the load runs; the statistics page is
+            // guarded until the mesas are loaded.
+            v.Antes_De_Cargar([&] {
+                v.Pulsar("fcButtonGroup4fcShapeBtn9");
+                antes << v.Control<QLabel>("Label_Cobertura")->text();
+            });
+        }
+        QVERIFY(v.Abrir());
+        v.Visitar_Paginas();
+        QCOMPARE(antes, durante_la_carga ? QStringList{QString()} : QStringList());
+        QCOMPARE(textos(v), QStringList(2, esperado));
     }
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
-    QCOMPARE(qobject_cast<const QLabel*>(v.Control("Label_Cobertura"))->text(), QString());
+    v.Visitar_Paginas();
+    QCOMPARE(textos(v), QStringList(2, QString()));
 }
 
 void Prueba_Estadisticas::disposicion()

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
 const QString Repite_Numero = QStringLiteral("' ' ");
@@ -153,6 +155,24 @@ void Prueba_Principal::ventana()
     QCOMPARE(v.Control("Panel_Wait")->geometry(), QRect(70, 180, 600, 110));
     QCOMPARE(v.Control<QLabel>("fcLabel1")->text(), QStringLiteral("Un momento"));
     v.Form().Ocultar_Espera();
+
+    // The other pages are built by their first show, and only once.
+    const std::array<std::array<const char*, 4>, 3> paginas = {{
+        {"fcButtonGroup4fcShapeBtn4", "Tab_Clasificar", "RadioGroup1", "fcButtonGroup5fcShapeBtn2"},
+        {"fcButtonGroup4fcShapeBtn6", "Tab_Estadisticas", "AdvStringGrid2", "fcShapeBtn8"},
+        {"fcButtonGroup4fcShapeBtn9", "Tab_Acerca", "fcImager10", "fcShapeBtn3"},
+    }};
+    for (const auto& [boton, pagina, control, regreso] : paginas) {
+        QVERIFY2(v.Control(control) == nullptr, control);
+        v.Pulsar(boton);
+        QCOMPARE(v.Pagina(), v.Control(pagina));
+        QWidget* hecho = v.Control(control);
+        QVERIFY2(hecho != nullptr && hecho->isVisible(), control);
+        v.Pulsar(regreso);
+        v.Pulsar(boton);
+        QCOMPARE(v.Form().findChildren<QWidget*>(QString::fromLatin1(control)).size(), 1);
+        v.Pulsar(regreso);
+    }
 }
 
 void Prueba_Principal::arranque_data()
@@ -362,6 +382,7 @@ void Prueba_Principal::botones_protegidos_antes_de_cargar()
                 QVERIFY(v.Form().isVisible());
             }
             QVERIFY(!modal);
+            QVERIFY(v.Control("RadioGroup1") == nullptr && v.Control("AdvStringGrid2") == nullptr);
             v.Pulsar("fcButtonGroup4fcShapeBtn9");
             QCOMPARE(v.Pagina(), v.Control("Tab_Acerca"));
             probado = true;
@@ -418,9 +439,9 @@ void Prueba_Principal::orden_durante_el_llenado()
 {
     Ventana_Prueba v(Tablas_Pequenas());
     QVERIFY(v.Abrir());
+    v.Pulsar("fcButtonGroup4fcShapeBtn4");
     auto* clave = v.Control<TRadioGroup>("RadioGroup1");
     auto* orden = v.Control<TRadioGroup>("RadioGroup2");
-    v.Pulsar("fcButtonGroup4fcShapeBtn4");
     clave->Item(1)->click();
 
     std::string primera_durante;

@@ -44,6 +44,15 @@ void Ventana_Prueba::Pulsar(const char* boton) const
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+void Ventana_Prueba::Visitar_Paginas() const
+{
+    for (const char* boton :
+         {"fcButtonGroup4fcShapeBtn4", "fcButtonGroup5fcShapeBtn2", "fcButtonGroup4fcShapeBtn6",
+          "fcShapeBtn8", "fcButtonGroup4fcShapeBtn9", "fcShapeBtn3"}) {
+        Pulsar(boton);
+    }
+}
+
 QStringList Fila(const TAdvStringGrid& grid, int row)
 {
     QStringList textos;

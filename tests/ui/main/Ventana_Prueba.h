@@ -41,6 +41,9 @@ public:
     TAdvStringGrid& Grid(const char* nombre) const { return *Control<TAdvStringGrid>(nombre); }
     QWidget* Pagina() const;
     void Pulsar(const char* boton) const;
+    // Shows the sorting, statistics and About pages once, by their buttons, so their controls
+    // exist; ends back on the list page.
+    void Visitar_Paginas() const;
 
 private:
     // Before the program, whose loader counts in them.
