@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfcStatusBar.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 
 #include "Apariencia.h"
 
@@ -35,8 +37,38 @@ void TfcStatusBar::setText(int panel, const QString& text)
         return;
     }
     texts_[static_cast<std::size_t>(panel)] = text;
-    // Painted now: the loading shows its progress without running the event loop.
-    repaint(panelRect(panel));
+    paintNow(panelRect(panel));
+}
+
+// Painted now: the loading shows its progress without running the event loop. repaint() would
+// paint and flush every dirty region of the window with it, such as a grid being filled; the
+// panel goes straight to the window's backing store instead, and the rest waits for the event
+// loop as it would have without the text.
+void TfcStatusBar::paintNow(const QRect& rect)
+{
+    QWidget* ventana = window();
+    QBackingStore* store = ventana->backingStore();
+    QWindow* superficie = ventana->windowHandle();
+    const QRegion region = visibleRegion() & rect;
+    const QPoint offset = mapTo(ventana, QPoint());
+    const QRegion en_ventana = region.translated(offset);
+    bool directo = store != nullptr && superficie != nullptr && superficie->isExposed() &&
+                   updatesEnabled() && !region.isEmpty() &&
+                   !testAttribute(Qt::WA_WState_InPaintEvent) &&
+                   QRect(QPoint(), store->size()).contains(en_ventana.boundingRect());
+    // A native window between here and the top level has a surface of its own.
+    for (QWidget* w = this; directo && w != ventana; w = w->parentWidget()) {
+        directo = w->internalWinId() == 0;
+    }
+    if (!directo) {
+        repaint(rect);
+        return;
+    }
+    store->beginPaint(en_ventana);
+    // The region's top left goes to the given point of the store.
+    render(store->paintDevice(), offset + region.boundingRect().topLeft(), region, {});
+    store->endPaint();
+    store->flush(en_ventana, superficie);
 }
 
 int TfcStatusBar::panelWidth(int panel) const

@@ -8,8 +8,9 @@
 
 // Status bar with three text panels: Panel0 and Panel1 have fixed widths
 // (100 and 150 pixels), Panel2 takes the rest. Texts are left-aligned and
-// vertically centred. A changed text is painted at once (repaint, no event
-// loop), so progress shows during long work; the same text does nothing.
+// vertically centred. A changed text is painted at once (no event loop), so
+// progress shows during long work, and only its panel is painted then; the
+// same text does nothing.
 class TfcStatusBar final : public QWidget
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintNow(const QRect& rect);
+
     std::array<QString, Panel_Count> texts_;
     std::array<int, 2> widths_{100, 150};
 };

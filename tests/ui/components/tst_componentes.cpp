@@ -4,10 +4,12 @@
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <set>
@@ -93,6 +95,7 @@ class TestComponentes final : public QObject
 private slots:
     void cleanup();
     void statusBarPaintsAtOnce();
+    void statusBarPaintsOnlyItsPanel();
     void statusBarPanels();
     void pieClampsValue();
     void pieSameValueDoesNothing();
@@ -135,6 +138,45 @@ void TestComponentes::statusBarPaintsAtOnce()
     barra.setText(0, QString()); // already empty
     barra.setText(0, QStringLiteral("12258/12258"));
     QCOMPARE(pintado.veces, 2);
+}
+
+// In a window with another widget waiting to be painted, a new text reaches the screen at once
+// and alone: the other widget is painted by the event loop, as it would have been anyway.
+void TestComponentes::statusBarPaintsOnlyItsPanel()
+{
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    columna->setContentsMargins(0, 0, 0, 0);
+    auto* otro = new QLabel(QStringLiteral("antes"), &ventana);
+    auto* barra = new TfcStatusBar(&ventana);
+    columna->addWidget(otro, 1);
+    columna->addWidget(barra);
+    ventana.resize(783, 120);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QCoreApplication::processEvents();
+    Contador_Pintado otro_pintado(*otro);
+    Contador_Pintado barra_pintada(*barra);
+    const QRect panel = barra->panelRect(1).translated(barra->pos());
+    const auto en_pantalla = [&] {
+        return ventana.screen()
+            ->grabWindow(ventana.winId(), panel.x(), panel.y(), panel.width(), panel.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage antes = en_pantalla();
+
+    otro->setText(QStringLiteral("después"));
+    barra->setText(1, QStringLiteral("Cargando centros"));
+    QCOMPARE(otro_pintado.veces, 0);
+    QCOMPARE(barra_pintada.veces, 1);
+    const QImage ahora = en_pantalla();
+    QVERIFY(ahora != antes);
+    QCOMPARE(ahora,
+             barra->grab(barra->panelRect(1)).toImage().convertToFormat(QImage::Format_RGB32));
+
+    QCoreApplication::processEvents();
+    QCOMPARE(otro_pintado.veces, 1);
 }
 
 void TestComponentes::statusBarPanels()
