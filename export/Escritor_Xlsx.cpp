@@ -3,14 +3,93 @@
 
 #include "Archivo_Atomico.h"
 
+// The header for the types only: the library is opened at the first workbook written.
 #include <xlsxwriter.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace {
+
+// Linked, libxlsxwriter and the crypto and zip libraries it needs would cost every start about
+// 1.5 MiB, for a feature few runs use.
+constexpr const char* Biblioteca = "libxlsxwriter.so." LXW_SOVERSION;
+
+struct Funciones_Xlsx
+{
+    decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::workbook_set_properties) workbook_set_properties;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::lxw_workbook_free) lxw_workbook_free;
+    decltype(&::lxw_strerror) lxw_strerror;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::format_set_bold) format_set_bold;
+};
+
+struct Cerrar_Biblioteca
+{
+    void operator()(void* biblioteca) const { dlclose(biblioteca); }
+};
+
+template <typename Funcion> void Buscar(void* biblioteca, const char* nombre, Funcion*& funcion)
+{
+    funcion = reinterpret_cast<Funcion*>(dlsym(biblioteca, nombre));
+    if (funcion == nullptr) {
+        throw std::runtime_error("la biblioteca de Excel instalada (" + std::string(Biblioteca) +
+                                 ") no tiene " + nombre);
+    }
+}
+
+// Throws std::runtime_error with the reason when the library is missing or lacks a function.
+Funciones_Xlsx Cargar_Funciones()
+{
+    std::unique_ptr<void, Cerrar_Biblioteca> biblioteca(dlopen(Biblioteca, RTLD_NOW | RTLD_LOCAL));
+    if (!biblioteca) {
+        const char* razon = dlerror();
+        throw std::runtime_error("la biblioteca de Excel no está instalada o no se puede cargar (" +
+                                 std::string(razon != nullptr ? razon : Biblioteca) + ")");
+    }
+    Funciones_Xlsx f{};
+    void* b = biblioteca.get();
+    Buscar(b, "workbook_new_opt", f.workbook_new_opt);
+    Buscar(b, "workbook_add_worksheet", f.workbook_add_worksheet);
+    Buscar(b, "workbook_add_format", f.workbook_add_format);
+    Buscar(b, "workbook_set_properties", f.workbook_set_properties);
+    Buscar(b, "workbook_close", f.workbook_close);
+    Buscar(b, "lxw_workbook_free", f.lxw_workbook_free);
+    Buscar(b, "lxw_strerror", f.lxw_strerror);
+    Buscar(b, "worksheet_write_string", f.worksheet_write_string);
+    Buscar(b, "worksheet_write_number", f.worksheet_write_number);
+    Buscar(b, "worksheet_set_column", f.worksheet_set_column);
+    Buscar(b, "worksheet_freeze_panes", f.worksheet_freeze_panes);
+    Buscar(b, "format_set_num_format", f.format_set_num_format);
+    Buscar(b, "format_set_bold", f.format_set_bold);
+    // Kept open for the rest of the run.
+    static_cast<void>(biblioteca.release());
+    return f;
+}
+
+// Loaded once; a failed load is tried again at the next workbook.
+const Funciones_Xlsx& Xlsx(const std::filesystem::path& destino)
+{
+    try {
+        static const Funciones_Xlsx funciones = Cargar_Funciones();
+        return funciones;
+    } catch (const std::runtime_error& e) {
+        throw Error_Exportacion(destino, e.what());
+    }
+}
 
 // Sheet names: at most 31 characters, none of []:*?/\.
 std::string Nombre_Hoja(std::string nombre)
@@ -45,18 +124,13 @@ std::size_t Largo_Cifra(const Celda_Exportada& celda)
     return n + (enteros > 0 ? (enteros - 1) / 3 : 0);
 }
 
-struct Cerrar_Libro
-{
-    void operator()(lxw_workbook* libro) const { lxw_workbook_free(libro); }
-};
-
-void Escribir_Hoja(lxw_worksheet* hoja, const Tabla_Exportada& tabla, lxw_format* cabecera,
-                   lxw_format* entero, lxw_format* decimal)
+void Escribir_Hoja(const Funciones_Xlsx& xlsx, lxw_worksheet* hoja, const Tabla_Exportada& tabla,
+                   lxw_format* cabecera, lxw_format* entero, lxw_format* decimal)
 {
     std::vector<std::size_t> anchos(tabla.Columnas.size());
     for (std::size_t c = 0; c < tabla.Columnas.size(); ++c) {
-        worksheet_write_string(hoja, 0, static_cast<lxw_col_t>(c), tabla.Columnas[c].c_str(),
-                               cabecera);
+        xlsx.worksheet_write_string(hoja, 0, static_cast<lxw_col_t>(c), tabla.Columnas[c].c_str(),
+                                    cabecera);
         anchos[c] = Largo(tabla.Columnas[c]);
     }
     for (std::size_t f = 0; f < tabla.Filas.size(); ++f) {
@@ -69,14 +143,14 @@ void Escribir_Hoja(lxw_worksheet* hoja, const Tabla_Exportada& tabla, lxw_format
             case Celda_Exportada::Tipo::Vacia:
                 break;
             case Celda_Exportada::Tipo::Texto:
-                worksheet_write_string(hoja, fila, columna, celda.Texto.c_str(), nullptr);
+                xlsx.worksheet_write_string(hoja, fila, columna, celda.Texto.c_str(), nullptr);
                 anchos[c] = std::max(anchos[c], Largo(celda.Texto));
                 break;
             case Celda_Exportada::Tipo::Entero:
             case Celda_Exportada::Tipo::Porcentaje:
-                worksheet_write_number(hoja, fila, columna, celda.Numero,
-                                       celda.Clase == Celda_Exportada::Tipo::Entero ? entero
-                                                                                    : decimal);
+                xlsx.worksheet_write_number(hoja, fila, columna, celda.Numero,
+                                            celda.Clase == Celda_Exportada::Tipo::Entero ? entero
+                                                                                         : decimal);
                 anchos[c] = std::max(anchos[c], Largo_Cifra(celda));
                 break;
             }
@@ -84,33 +158,35 @@ void Escribir_Hoja(lxw_worksheet* hoja, const Tabla_Exportada& tabla, lxw_format
     }
     for (std::size_t c = 0; c < anchos.size(); ++c) {
         const double ancho = static_cast<double>(std::min<std::size_t>(anchos[c], 60)) + 2;
-        worksheet_set_column(hoja, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), ancho,
-                             nullptr);
+        xlsx.worksheet_set_column(hoja, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), ancho,
+                                  nullptr);
     }
-    worksheet_freeze_panes(hoja, 1, 0);
+    xlsx.worksheet_freeze_panes(hoja, 1, 0);
 }
 
 } // namespace
 
 void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Exportada> tablas)
 {
+    // Before the temporary file, so a missing library leaves nothing behind.
+    const Funciones_Xlsx& xlsx = Xlsx(destino);
     Archivo_Temporal archivo(destino);
     archivo.Cerrar();
     std::string carpeta = archivo.Ruta().parent_path().string();
     lxw_workbook_options opciones{};
     opciones.tmpdir = carpeta.empty() ? nullptr : carpeta.data();
-    std::unique_ptr<lxw_workbook, Cerrar_Libro> libro(
-        workbook_new_opt(archivo.Ruta().c_str(), &opciones));
+    std::unique_ptr<lxw_workbook, decltype(xlsx.lxw_workbook_free)> libro(
+        xlsx.workbook_new_opt(archivo.Ruta().c_str(), &opciones), xlsx.lxw_workbook_free);
     if (!libro) {
         throw Error_Exportacion(destino, std::strerror(errno != 0 ? errno : ENOMEM));
     }
 
-    lxw_format* cabecera = workbook_add_format(libro.get());
-    format_set_bold(cabecera);
-    lxw_format* entero = workbook_add_format(libro.get());
-    format_set_num_format(entero, "#,##0");
-    lxw_format* decimal = workbook_add_format(libro.get());
-    format_set_num_format(decimal, "#,##0.00");
+    lxw_format* cabecera = xlsx.workbook_add_format(libro.get());
+    xlsx.format_set_bold(cabecera);
+    lxw_format* entero = xlsx.workbook_add_format(libro.get());
+    xlsx.format_set_num_format(entero, "#,##0");
+    lxw_format* decimal = xlsx.workbook_add_format(libro.get());
+    xlsx.format_set_num_format(decimal, "#,##0.00");
 
     std::string titulo = Nombre_Programa();
     std::string asunto;
@@ -118,11 +194,11 @@ void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Ex
     for (const Tabla_Exportada& tabla : tablas) {
         asunto += (asunto.empty() ? "" : ", ") + tabla.Descripcion;
         lxw_worksheet* hoja =
-            workbook_add_worksheet(libro.get(), Nombre_Hoja(tabla.Nombre).c_str());
+            xlsx.workbook_add_worksheet(libro.get(), Nombre_Hoja(tabla.Nombre).c_str());
         if (hoja == nullptr) {
             throw Error_Exportacion(destino, "hoja «" + tabla.Nombre + "» no válida");
         }
-        Escribir_Hoja(hoja, tabla, cabecera, entero, decimal);
+        Escribir_Hoja(xlsx, hoja, tabla, cabecera, entero, decimal);
     }
     comentarios = asunto + ".";
     // The tables of one workbook come from the same data.
@@ -137,15 +213,15 @@ void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Ex
     propiedades.author = autor.data();
     propiedades.keywords = claves.data();
     propiedades.comments = comentarios.data();
-    workbook_set_properties(libro.get(), &propiedades);
+    xlsx.workbook_set_properties(libro.get(), &propiedades);
 
     // workbook_close writes the file and frees the workbook, whatever its outcome.
     errno = 0;
-    const lxw_error resultado = workbook_close(libro.release());
+    const lxw_error resultado = xlsx.workbook_close(libro.release());
     if (resultado != LXW_NO_ERROR) {
         const int error = errno;
         throw Error_Exportacion(destino,
-                                error != 0 ? std::strerror(error) : lxw_strerror(resultado));
+                                error != 0 ? std::strerror(error) : xlsx.lxw_strerror(resultado));
     }
     archivo.Colocar();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's export with no display: the workbook read back with openpyxl holds the
-CSV export's figures as numbers, one sheet per table; exit statuses and where messages go."""
+CSV export's figures as numbers, one sheet per table; exit statuses and where messages go; with
+a libxlsxwriter that cannot be loaded or lacks functions (argv[2] holds one of the latter), the
+CSV export still works and the workbook fails naming why, leaving the earlier file alone."""
 import csv
 import os
 import subprocess
@@ -11,13 +13,15 @@ import tempfile
 import openpyxl
 
 programa = sys.argv[1]
+incompleta = sys.argv[2]
 fallos = []
 SIN_PANTALLA = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
 HOJAS = ["mesas", "centros", "parroquias", "municipios", "estados"]
 
 
-def correr(*argumentos):
-    return subprocess.run([programa, *argumentos], capture_output=True, text=True, env=SIN_PANTALLA, timeout=60)
+def correr(*argumentos, bibliotecas=None):
+    entorno = dict(SIN_PANTALLA, LD_LIBRARY_PATH=bibliotecas) if bibliotecas else SIN_PANTALLA
+    return subprocess.run([programa, *argumentos], capture_output=True, text=True, env=entorno, timeout=60)
 
 
 def esperar(condicion, texto):
@@ -70,6 +74,27 @@ with tempfile.TemporaryDirectory() as carpeta:
     esperar(r.returncode == 1 and r.stdout == "" and archivo in r.stderr, f"file as folder: {r}")
     r = correr("--help")
     esperar(r.returncode == 0 and "--exportar" in r.stdout and r.stderr == "", f"--help: {r}")
+
+    # a file that is no library, then a library without the functions, ahead of the system's
+    rota = os.path.join(carpeta, "rota")
+    os.mkdir(rota)
+    with open(os.path.join(rota, "libxlsxwriter.so.4"), "w") as f:
+        f.write("no es una biblioteca\n")
+    previa = os.path.join(carpeta, "previa")
+    os.mkdir(previa)
+    destino = os.path.join(previa, "resultados.xlsx")
+    with open(destino, "w") as f:
+        f.write("anterior")
+    for bibliotecas, razon in ((rota, "la biblioteca de Excel no está instalada o no se puede cargar"),
+                               (incompleta, "la biblioteca de Excel instalada (libxlsxwriter.so.4) no tiene workbook_add_worksheet")):
+        r = correr("--exportar", os.path.join(carpeta, "csv_sin_excel"), bibliotecas=bibliotecas)
+        esperar(r.returncode == 0 and r.stderr == "", f"CSV export without the Excel library: {r}")
+        r = correr("--exportar", previa, "--formato", "xlsx", bibliotecas=bibliotecas)
+        esperar(r.returncode == 1 and r.stdout == "" and f"No se pudo escribir «{destino}»: {razon}" in r.stderr,
+                f"xlsx export without the Excel library: {r}")
+        with open(destino) as f:
+            esperar(os.listdir(previa) == ["resultados.xlsx"] and f.read() == "anterior",
+                    f"xlsx export without the Excel library left {os.listdir(previa)}")
 
 for f in fallos[:20]:
     print("FAIL", f)
