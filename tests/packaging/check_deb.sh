@@ -53,6 +53,8 @@ for lib in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p
     [ $found = yes ] || fail "$lib (from $(echo $owners)) is not covered by Depends"
 done
 depends_on fonts-liberation2 || fail "Depends lacks fonts-liberation2"
+# opened at the first Excel save rather than linked, so the loop above cannot see it
+depends_on libxlsxwriter4 || fail "Depends lacks libxlsxwriter4"
 if grep -q -- '-dev$' <<<"$depended"; then
     fail "Depends names a development package"
 fi
