@@ -3,9 +3,9 @@
 
 #include "Cifras_Estadisticas.h"
 #include "Codigo_1252.h"
+#include "Reglas.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -21,13 +21,6 @@ std::string Nombre_Con_Enie(std::string_view nombre, bool igual_es_enie)
         }
     }
     return Utf8_Desde_1252(bytes);
-}
-
-int32_t Entero(std::string_view digitos)
-{
-    int32_t valor = 0;
-    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
-    return valor;
 }
 
 using Fila = std::vector<Celda_Exportada>;
@@ -180,14 +173,13 @@ Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& pro
                           .Filas = {}};
     tabla.Filas.reserve(mesas.size());
     for (const TRegistro_Mesas* m : mesas) {
-        const std::string_view clave = m->Clave;
         Fila fila;
         fila.reserve(tabla.Columnas.size());
         Agregar_Lugar(fila, datos, m->Estado, m->Municipio, m->Parroquia);
-        const int32_t centro = Entero(clave.substr(0, 6));
+        const int32_t centro = Centro_De_Mesa(*m);
         fila.push_back(Numero(centro));
         fila.push_back(Texto(Nombre_Centro(m->Nombre_Centro)));
-        fila.push_back(Numero(Entero(clave.substr(6, 2))));
+        fila.push_back(Numero(Ordinal_De_Mesa(*m)));
         // The grids show a mesa's shares whatever its sum.
         Agregar_Votos(fila, m->Votos_No, m->Votos_Si, true);
         fila.push_back(Cifras_Del_Centro(procedencia, centro));
@@ -207,7 +199,7 @@ Tabla_Exportada Tabla_Centros(const Unidad_99& datos, const Lista_Procedencia& p
     const std::span<const TRegistro_Centros> centros = datos.Lista_Centros();
     std::vector<Suma> sumas(centros.size());
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        const int32_t i = datos.Buscar_Centro(Entero(std::string_view(m.Clave).substr(0, 6)));
+        const int32_t i = datos.Buscar_Centro(Centro_De_Mesa(m));
         if (i != -1) {
             Suma& suma = sumas[static_cast<std::size_t>(i)];
             ++suma.Mesas;

@@ -2,21 +2,9 @@
 #include "Procedencia.h"
 
 #include "Lector_Fila.h"
+#include "Reglas.h"
 
 #include <algorithm>
-#include <charconv>
-
-namespace {
-
-// The centre number of a mesa key: its first six digits.
-int32_t Numero_De_Clave(std::string_view clave)
-{
-    int32_t numero = 0;
-    std::from_chars(clave.data(), clave.data() + std::min<std::size_t>(6, clave.size()), numero);
-    return numero;
-}
-
-} // namespace
 
 const TRegistro_Procedencia* Lista_Procedencia::Buscar(int32_t numero) const
 {
@@ -51,9 +39,10 @@ void Lista_Procedencia::Cargar(std::span<const std::string_view> filas, const Un
     }
     registros_ = std::move(registros);
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        const auto it = std::ranges::lower_bound(registros_, Numero_De_Clave(m.Clave), {},
-                                                 &TRegistro_Procedencia::Numero);
-        if (it != registros_.end() && it->Numero == Numero_De_Clave(m.Clave)) {
+        const int32_t centro = Centro_De_Mesa(m);
+        const auto it =
+            std::ranges::lower_bound(registros_, centro, {}, &TRegistro_Procedencia::Numero);
+        if (it != registros_.end() && it->Numero == centro) {
             it->Validos += m.Votos_No + m.Votos_Si;
         }
     }
@@ -71,9 +60,7 @@ Cobertura_Publicada Calcular_Cobertura(const Unidad_99& datos, const Lista_Proce
 {
     Cobertura_Publicada c;
     c.centros = datos.Estadisticas().Total_Centros;
-    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        c.votos += int64_t{m.Votos_No} + m.Votos_Si;
-    }
+    c.votos = int64_t{datos.Estadisticas().Total_No} + datos.Estadisticas().Total_Si;
     for (const TRegistro_Procedencia& r : lista.Registros()) {
         c.centros_publicados += r.Validos > 0;
         c.votos_publicados += r.Validos;

@@ -2,6 +2,7 @@
 #include "Reglas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 int Comparar_Textos(std::string_view x, std::string_view y)
@@ -79,6 +80,28 @@ bool Listada_En_Nivel(const TRegistro_Geografica& r, int estado, int municipio, 
     }
     return estado > 0 && municipio > 0 && parroquia == 0 && r.Estado == estado &&
            r.Municipio == municipio && r.Parroquia > 0;
+}
+
+namespace {
+
+int32_t Digitos(std::string_view clave, std::size_t desde, std::size_t cuantos)
+{
+    int32_t valor = 0;
+    const std::string_view parte = clave.substr(std::min(desde, clave.size()), cuantos);
+    std::from_chars(parte.data(), parte.data() + parte.size(), valor);
+    return valor;
+}
+
+} // namespace
+
+int32_t Centro_De_Mesa(const TRegistro_Mesas& m)
+{
+    return Digitos(m.Clave, 0, 6);
+}
+
+int32_t Ordinal_De_Mesa(const TRegistro_Mesas& m)
+{
+    return Digitos(m.Clave, 6, 2);
 }
 
 bool Mesa_De_Parroquia(const TRegistro_Mesas& m, int estado, int municipio, int parroquia)

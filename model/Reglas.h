@@ -57,6 +57,10 @@ struct Criterio_Busqueda
 // node (all codes 0), a state's municipalities, a municipality's parishes; never an entry
 // without data nor one of the excluded state.
 bool Listada_En_Nivel(const TRegistro_Geografica& r, int estado, int municipio, int parroquia);
+// The centre number and the mesa ordinal a mesa's Clave holds (its first six digits and the
+// two after them).
+int32_t Centro_De_Mesa(const TRegistro_Mesas& m);
+int32_t Ordinal_De_Mesa(const TRegistro_Mesas& m);
 // Whether a mesa belongs to the parish with these codes (the grid of a parish's mesas).
 bool Mesa_De_Parroquia(const TRegistro_Mesas& m, int estado, int municipio, int parroquia);
 // Whether the tree gives entry r a node.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <limits>
 #include <string>
 
@@ -199,6 +201,17 @@ TEST(Reglas_Geografia, NodesMesasOfAParishAndTheOwnLevelsName)
     EXPECT_EQ(Nombre_Propio(Entrada(1, 0, 3)), "EDO. E"); // a state row by its municipio code
     EXPECT_EQ(Nombre_Propio(Entrada(1, 2, 0)), "MP. M");
     EXPECT_EQ(Nombre_Propio(Entrada(1, 2, 3)), "PQ. P");
+}
+
+TEST(Reglas_Mesas, CentreAndOrdinalFromTheKey)
+{
+    TRegistro_Mesas m;
+    for (const auto& [clave, centro, ordinal] :
+         {std::tuple{"00001101", 11, 1}, {"09905714", 99057, 14}, {"03373702", 33737, 2}}) {
+        m.Clave = clave;
+        EXPECT_EQ(Centro_De_Mesa(m), centro) << clave;
+        EXPECT_EQ(Ordinal_De_Mesa(m), ordinal) << clave;
+    }
 }
 
 } // namespace

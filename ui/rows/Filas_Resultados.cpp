@@ -8,24 +8,11 @@
 #include "Unidad_99.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace {
 
-int32_t Entero(std::string_view digitos)
-{
-    int32_t valor = 0;
-    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
-    return valor;
-}
-
-// The centre number and the mesa ordinal written in a mesa's key.
-int32_t Centro_De(const TRegistro_Mesas& m)
-{
-    return Entero(std::string_view(m.Clave).substr(0, 6));
-}
-
+// The mesa ordinal as its key writes it, zero-filled.
 std::string_view Mesa_De(const TRegistro_Mesas& m)
 {
     return std::string_view(m.Clave).substr(6, 2);
@@ -91,7 +78,7 @@ QString Filas_Mesas::toolTip(int index, int column) const
         return {};
     }
     const TRegistro_Mesas& m = datos_.Lista_Mesas()[static_cast<std::size_t>(index)];
-    return Ayuda_Centro(procedencia_, Centro_De(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
+    return Ayuda_Centro(procedencia_, Centro_De_Mesa(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
 int Filas_Mesas::rowCount() const
@@ -104,8 +91,9 @@ void Filas_Mesas::row(int index, std::vector<GridCell>& cells) const
     using namespace Col_Mesas;
     const std::span<const TRegistro_Mesas> mesas = datos_.Lista_Mesas();
     const TRegistro_Mesas& m = mesas[static_cast<std::size_t>(index)];
-    const int32_t centro = Centro_De(m);
-    const int32_t anterior = index > 0 ? Centro_De(mesas[static_cast<std::size_t>(index) - 1]) : 0;
+    const int32_t centro = Centro_De_Mesa(m);
+    const int32_t anterior =
+        index > 0 ? Centro_De_Mesa(mesas[static_cast<std::size_t>(index) - 1]) : 0;
 
     En(cells, Numero).text = sep_.Entero(index + 1);
     if (centro == anterior) {
@@ -115,7 +103,7 @@ void Filas_Mesas::row(int index, std::vector<GridCell>& cells) const
         En(cells, Centro).text = sep_.Entero(centro);
         En(cells, Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
     }
-    En(cells, Mesa).text = sep_.Entero(Entero(Mesa_De(m)));
+    En(cells, Mesa).text = sep_.Entero(Ordinal_De_Mesa(m));
     En(cells, Votos_No).text = sep_.Entero(m.Votos_No);
     En(cells, Votos_Si).text = sep_.Entero(m.Votos_Si);
     En(cells, Votos_Total).text = sep_.Entero(m.Votos_Total);
@@ -177,7 +165,7 @@ QString Filas_Centros::toolTip(int index, int column) const
         return {};
     }
     const TRegistro_Mesas& m = mesas_[static_cast<std::size_t>(index)];
-    return Ayuda_Centro(procedencia_, Centro_De(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
+    return Ayuda_Centro(procedencia_, Centro_De_Mesa(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
 void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
@@ -186,8 +174,7 @@ void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
     const TRegistro_Mesas& m = mesas_[static_cast<std::size_t>(index)];
     const bool repite =
         index > 0 &&
-        std::string_view(m.Clave).substr(0, 6) ==
-            std::string_view(mesas_[static_cast<std::size_t>(index) - 1].Clave).substr(0, 6);
+        Centro_De_Mesa(m) == Centro_De_Mesa(mesas_[static_cast<std::size_t>(index) - 1]);
     En(cells, Numero).text = sep_.Entero(index + 1);
     En(cells, Nombre).text = repite ? Repite_Nombre : Texto_Desde_1252(m.Nombre_Centro);
     En(cells, Mesas).text = Texto_Desde_1252(Mesa_De(m));
@@ -209,7 +196,7 @@ QString Filas_Busqueda::toolTip(int index, int column) const
         return {};
     }
     const TRegistro_Mesas& m = aciertos_[static_cast<std::size_t>(index)];
-    return Ayuda_Centro(procedencia_, Centro_De(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
+    return Ayuda_Centro(procedencia_, Centro_De_Mesa(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
 void Filas_Busqueda::row(int index, std::vector<GridCell>& cells) const
