@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -196,6 +197,17 @@ void Pulsar_Celda(TAdvStringGrid& grid, int col, int row)
 void Usar_Locale_De_Prueba()
 {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Venezuela));
+}
+
+void Prueba_Ventanas::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Usar_Locale_De_Prueba();
+}
+
+void Prueba_Ventanas::cleanup()
+{
+    QCOMPARE(Ventanas_Visibles(), QStringList());
 }
 
 QStringList Ventanas_Visibles()

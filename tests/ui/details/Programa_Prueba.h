@@ -7,6 +7,7 @@
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -81,3 +82,14 @@ void Pulsar_Celda(TAdvStringGrid& grid, int col, int row);
 void Usar_Locale_De_Prueba();
 // The visible top-level windows, by object name; a test must leave none behind.
 QStringList Ventanas_Visibles();
+
+// What the details window's suites share: the program's style and the test locale for the
+// run, and no window left visible after a case.
+class Prueba_Ventanas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+};

@@ -69,19 +69,11 @@ QStringList Codigos_Hijos(const QTreeWidgetItem* nodo)
 
 } // namespace
 
-class Prueba_Arbol_Detalles final : public QObject
+class Prueba_Arbol_Detalles final : public Prueba_Ventanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        Usar_Locale_De_Prueba();
-    }
-
-    void cleanup() { QCOMPARE(Ventanas_Visibles(), QStringList()); }
-
     void forma_del_arbol()
     {
         Programa_Prueba programa;

@@ -61,19 +61,11 @@ enum Lado
 
 } // namespace
 
-class Prueba_Busqueda_Detalles final : public QObject
+class Prueba_Busqueda_Detalles final : public Prueba_Ventanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        Usar_Locale_De_Prueba();
-    }
-
-    void cleanup() { QCOMPARE(Ventanas_Visibles(), QStringList()); }
-
     void casos_data()
     {
         QTest::addColumn<int>("clase");

@@ -71,19 +71,11 @@ const QStringList Cadena_Plegada{"AdvStringGrid1", "Boton_Ocultar", "Boton_Cerra
 
 } // namespace
 
-class Prueba_Escritorio_Detalles final : public QObject
+class Prueba_Escritorio_Detalles final : public Prueba_Ventanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        Usar_Locale_De_Prueba();
-    }
-
-    void cleanup() { QCOMPARE(Ventanas_Visibles(), QStringList()); }
-
     void icono()
     {
         Programa_Prueba programa(Tablas_Bordes_Torta());

@@ -74,19 +74,11 @@ QStringList Aplanar(const QTreeWidgetItem* nodo, int nivel = 0)
 
 } // namespace
 
-class Prueba_Torta_Detalles final : public QObject
+class Prueba_Torta_Detalles final : public Prueba_Ventanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        Usar_Locale_De_Prueba();
-    }
-
-    void cleanup() { QCOMPARE(Ventanas_Visibles(), QStringList()); }
-
     void torta_por_fila_data()
     {
         QTest::addColumn<int>("fila");

@@ -36,19 +36,11 @@ bool Centrada(const QWidget& ventana)
 
 } // namespace
 
-class Prueba_Ventanas_Centradas final : public QObject
+class Prueba_Ventanas_Centradas final : public Prueba_Ventanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        Usar_Locale_De_Prueba();
-    }
-
-    void cleanup() { QCOMPARE(Ventanas_Visibles(), QStringList()); }
-
     // Each window moved away by the user in turn: the details window is centred again at its
     // next opening, the main window shows again where it was put.
     void centradas()
