@@ -25,6 +25,9 @@ function(resultados_add_qttest)
     add_test(NAME ${T_NAME}
       COMMAND bash ${PROJECT_SOURCE_DIR}/tests/ui/con_gestor_de_ventanas.sh $<TARGET_FILE:${T_NAME}>)
     set(plataforma "")
+    # Alone: under a loaded machine the window manager frames windows late, and Qt may keep
+    # the frame it read before the frame was there.
+    set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set(plataforma "QT_QPA_PLATFORM=offscreen;")

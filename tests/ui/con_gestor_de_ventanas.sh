@@ -13,9 +13,14 @@ if [ "${1:-}" != --dentro ]; then
 fi
 shift
 
-openbox --sm-disable >/dev/null 2>&1 &
-gestor=$!
-trap 'kill "$gestor" 2>/dev/null || true' EXIT
+registro=$(mktemp)
+gestor=
+trap 'kill $gestor 2>/dev/null || true; rm -f "$registro"' EXIT
+arrancar() {
+  openbox --sm-disable >>"$registro" 2>&1 &
+  gestor=$!
+}
+arrancar
 # The manager announces itself on the root window once it manages the screen; on a loaded
 # machine that can take seconds, and a window mapped before it would show unframed.
 gestionada=false
@@ -24,10 +29,13 @@ for _ in $(seq 600); do
     gestionada=true
     break
   fi
+  # A manager that gave up (the display not ready for it yet) is started again.
+  kill -0 "$gestor" 2>/dev/null || arrancar
   sleep 0.05
 done
 if [ "$gestionada" != true ]; then
-  echo "con_gestor_de_ventanas.sh: openbox did not start within 30 s" >&2
+  echo "con_gestor_de_ventanas.sh: openbox did not start within 30 s:" >&2
+  cat "$registro" >&2
   exit 1
 fi
 env QT_QPA_PLATFORM=xcb "$@"
