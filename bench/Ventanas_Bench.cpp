@@ -149,9 +149,7 @@ void Ventanas_Bench::Abrir_Detalles(std::uint8_t modo)
 
 void Ventanas_Bench::Orden_De_Carga()
 {
-    Datos().Ordenar_Mesas([](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
-        return a.Clave.compare(b.Clave);
-    });
+    Datos().Ordenar_Mesas(Clave_Orden::Centro, false);
 }
 
 QTreeWidgetItem* Ventanas_Bench::Nodo_Raiz() const

@@ -74,9 +74,7 @@ void Ordenar(benchmark::State& state)
         state.PauseTiming();
         Ventanas_Bench::Orden_De_Carga();
         state.ResumeTiming();
-        Datos().Ordenar_Mesas([](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
-            return ventanas->Principal().Comparar_Mesas(a, b);
-        });
+        ventanas->Principal().Ordenar_Lista_Mesas();
     }
     Ventanas_Bench::Orden_De_Carga();
 }

@@ -76,7 +76,7 @@ void Mostrar_Mesas_Relleno(benchmark::State& state)
     }
 }
 
-// The sort alone, from load order, with the comparison the page reads its choices in.
+// The sort alone, from load order, by the page's choices as "Clasificar" sorts.
 void Ordenar(benchmark::State& state, int clave, int orden)
 {
     ventanas->Elegir_Orden(clave, orden);
@@ -85,9 +85,7 @@ void Ordenar(benchmark::State& state, int clave, int orden)
         state.PauseTiming();
         Ventanas_Bench::Orden_De_Carga();
         state.ResumeTiming();
-        Datos().Ordenar_Mesas([&principal](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
-            return principal.Comparar_Mesas(a, b);
-        });
+        principal.Ordenar_Lista_Mesas();
     }
     Ventanas_Bench::Orden_De_Carga();
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -11,36 +14,32 @@
 // returns <0, 0 or >0 and need not be a strict weak ordering (the percentage keys compare with
 // a tolerance), which is why std::sort must never see it: the scans are bounded by the range
 // here, so any comparison keeps them inside the list and the sort always ends.
-template <class T, class Comparar>
-requires std::invocable<Comparar&, const T&, const T&>
-void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
+//
+// It sorts small elements (an index, or a key with its index), never the records: the
+// arrangement depends only on the answers of the comparison, so sorting keys gives exactly the
+// order sorting the records would, ties included.
+template <class E, class Comparar>
+requires std::invocable<Comparar&, const E&, const E&>
+void Ordenar_Rapido(std::span<E> v, Comparar comparar)
 {
-    if (lista.size() < 2) {
+    if (v.size() < 2) {
         return;
     }
-    // Sort pointers so the pivot record stays put while the scans swap entries around it.
-    std::vector<T*> orden;
-    orden.reserve(lista.size());
-    for (T& registro : lista) {
-        orden.push_back(&registro);
-    }
-
     auto particionar = [&](auto& self, std::ptrdiff_t izquierda, std::ptrdiff_t derecha) -> void {
         while (izquierda < derecha) {
             std::ptrdiff_t i = izquierda;
             std::ptrdiff_t j = derecha;
-            const T& pivote =
-                *orden[static_cast<std::size_t>(izquierda + (derecha - izquierda) / 2)];
+            // A copy: the element at the middle moves while the scans swap around it.
+            const E pivote = v[static_cast<std::size_t>(izquierda + (derecha - izquierda) / 2)];
             do {
-                while (i < derecha && comparar(*orden[static_cast<std::size_t>(i)], pivote) < 0) {
+                while (i < derecha && comparar(v[static_cast<std::size_t>(i)], pivote) < 0) {
                     ++i;
                 }
-                while (j > izquierda && comparar(*orden[static_cast<std::size_t>(j)], pivote) > 0) {
+                while (j > izquierda && comparar(v[static_cast<std::size_t>(j)], pivote) > 0) {
                     --j;
                 }
                 if (i <= j) {
-                    std::swap(orden[static_cast<std::size_t>(i)],
-                              orden[static_cast<std::size_t>(j)]);
+                    std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(j)]);
                     ++i;
                     --j;
                 }
@@ -60,13 +59,44 @@ void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
             }
         }
     };
-    particionar(particionar, 0, static_cast<std::ptrdiff_t>(lista.size()) - 1);
+    particionar(particionar, 0, static_cast<std::ptrdiff_t>(v.size()) - 1);
+}
 
+// Re-orders lista so that its entry k is the former entry orden[k], in its own storage (views of
+// the list taken before stay valid). The records are gathered in their new order, where the
+// reads do not wait on each other, then moved back in one sequential pass.
+template <class T> void Permutar(std::vector<T>& lista, const std::vector<uint32_t>& orden)
+{
+    constexpr std::size_t adelanto = 8;
     std::vector<T> ordenada;
     ordenada.reserve(lista.size());
-    for (T* registro : orden) {
-        ordenada.push_back(std::move(*registro));
+    for (std::size_t k = 0; k < orden.size(); ++k) {
+        if (k + adelanto < orden.size()) {
+            __builtin_prefetch(&lista[orden[k + adelanto]]);
+        }
+        ordenada.push_back(std::move(lista[orden[k]]));
     }
-    // Back into the same storage, so views of the list taken before stay valid.
     std::ranges::move(ordenada, lista.begin());
+}
+
+// The quicksort's arrangement of a list by comparar(a, b) on its records, as a permutation.
+template <class T, class Comparar>
+std::vector<uint32_t> Orden_Lista(std::span<const T> lista, Comparar comparar)
+{
+    std::vector<uint32_t> orden(lista.size());
+    std::iota(orden.begin(), orden.end(), uint32_t{0});
+    Ordenar_Rapido(std::span<uint32_t>(orden),
+                   [&](uint32_t a, uint32_t b) { return comparar(lista[a], lista[b]); });
+    return orden;
+}
+
+template <class T, class Comparar>
+requires std::invocable<Comparar&, const T&, const T&>
+void Ordenar_Lista(std::vector<T>& lista, Comparar comparar)
+{
+    if (lista.size() < 2) {
+        return;
+    }
+    const std::vector<uint32_t> orden = Orden_Lista(std::span<const T>(lista), std::move(comparar));
+    Permutar(lista, orden);
 }

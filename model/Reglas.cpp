@@ -17,20 +17,6 @@ int Comparar_Textos(std::string_view x, std::string_view y)
     return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
 }
 
-int Comparar_Enteros(int32_t x, int32_t y)
-{
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
-int Comparar_Porcentajes(double x, double y)
-{
-    const double tolerancia = std::max(1e-12 * std::min(std::fabs(x), std::fabs(y)), 1e-12);
-    if (std::fabs(x - y) <= tolerancia) {
-        return 0;
-    }
-    return x < y ? -1 : 1;
-}
-
 int Comparar_Mesas(Clave_Orden clave, bool descendente, const TRegistro_Mesas& a,
                    const TRegistro_Mesas& b)
 {

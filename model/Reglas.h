@@ -3,6 +3,8 @@
 
 #include "Registros.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -15,10 +17,20 @@ inline constexpr uint8_t Estado_Excluido = 98;
 // Three-way comparisons: negative, 0 or positive.
 // Ordinal, byte by byte as unsigned, a proper prefix first.
 int Comparar_Textos(std::string_view x, std::string_view y);
-int Comparar_Enteros(int32_t x, int32_t y);
+inline int Comparar_Enteros(int32_t x, int32_t y)
+{
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
 // Percentages closer than a relative 1e-12 (absolute for tiny values) are equal; so this is
 // no strict weak ordering, which only the lists' own quicksort copes with.
-int Comparar_Porcentajes(double x, double y);
+inline int Comparar_Porcentajes(double x, double y)
+{
+    const double tolerancia = std::max(1e-12 * std::min(std::fabs(x), std::fabs(y)), 1e-12);
+    if (std::fabs(x - y) <= tolerancia) {
+        return 0;
+    }
+    return x < y ? -1 : 1;
+}
 
 // The sort keys, in the order the sorting page offers them.
 enum class Clave_Orden

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unidad_99.h"
 
+#include "Orden_Mesas.h"
 #include "Rellenar_Ceros.h"
 
 #include <string>
@@ -99,6 +100,14 @@ void Unidad_99::Liberar_Lista_Centros()
 void Unidad_99::Liberar_Lista_Mesas()
 {
     lista_mesas_.reset();
+}
+
+void Unidad_99::Ordenar_Mesas(Clave_Orden clave, bool descendente)
+{
+    if (lista_mesas_ && lista_mesas_->size() > 1) {
+        const std::vector<uint32_t> orden = Orden_Mesas(*lista_mesas_, clave, descendente);
+        Permutar(*lista_mesas_, orden);
+    }
 }
 
 int32_t Unidad_99::Buscar_Centro(int32_t numero) const

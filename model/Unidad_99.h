@@ -6,6 +6,7 @@
 #include "Ordenar_Lista.h"
 #include "Progreso_Carga.h"
 #include "Registros.h"
+#include "Reglas.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,6 +62,9 @@ public:
             Ordenar_Lista(*lista_mesas_, std::move(comparar));
         }
     }
+    // The same sort by Comparar_Mesas(clave, descendente), over compact keys: the same order,
+    // ties included, with each record moved once.
+    void Ordenar_Mesas(Clave_Orden clave, bool descendente);
 
     // Binary searches; -1 when absent or not loaded.
     int32_t Buscar_Centro(int32_t numero) const;

@@ -77,12 +77,27 @@ void TForm1::Ir_A_Clasificar()
     QCoreApplication::processEvents();
 }
 
-int TForm1::Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const
+Clave_Orden TForm1::Clave_Elegida() const
 {
     // Until the page is first shown its choices are the ones it starts with.
-    const int clave = RadioGroup1 != nullptr ? RadioGroup1->ItemIndex() : 0;
-    const bool descendente = RadioGroup2 != nullptr && RadioGroup2->ItemIndex() == 1;
-    return ::Comparar_Mesas(static_cast<Clave_Orden>(clave), descendente, a, b);
+    return static_cast<Clave_Orden>(RadioGroup1 != nullptr ? RadioGroup1->ItemIndex() : 0);
+}
+
+bool TForm1::Descendente_Elegido() const
+{
+    return RadioGroup2 != nullptr && RadioGroup2->ItemIndex() == 1;
+}
+
+int TForm1::Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const
+{
+    return ::Comparar_Mesas(Clave_Elegida(), Descendente_Elegido(), a, b);
+}
+
+void TForm1::Ordenar_Lista_Mesas()
+{
+    // Nothing runs during the sort that could change the choices, so reading them once gives
+    // what Comparar_Mesas would answer at every step.
+    Datos().Ordenar_Mesas(Clave_Elegida(), Descendente_Elegido());
 }
 
 void TForm1::fcButtonGroup5fcShapeBtn1Click()
@@ -92,9 +107,7 @@ void TForm1::fcButtonGroup5fcShapeBtn1Click()
         orden_pendiente_ = true;
         return;
     }
-    Datos().Ordenar_Mesas([this](const TRegistro_Mesas& a, const TRegistro_Mesas& b) {
-        return Comparar_Mesas(a, b);
-    });
+    Ordenar_Lista_Mesas();
     PageControl1->setActivePage(Tab_Principal);
     Mostrar_Mesas();
 }

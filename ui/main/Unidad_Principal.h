@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Progreso_Carga.h"
+#include "Reglas.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -67,6 +68,8 @@ public:
     void Iniciar_Animacion();
     void Ir_A_Clasificar();
     int Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const;
+    // Sorts Lista_Mesas by the page's two choices, as "Clasificar" does before the refill.
+    void Ordenar_Lista_Mesas();
 
 public slots:
     void FormActivate();
@@ -108,6 +111,8 @@ private:
     void Poner_Datos_Autor();
     void Preparar_Grid_Estadisticas();
     void Abrir_Detalles(std::uint8_t modo);
+    Clave_Orden Clave_Elegida() const;
+    bool Descendente_Elegido() const;
     void Informar_Error_Carga(const Error_Carga& error);
 
     // The start sequence and every fill of the mesa list let events run: a close request or a
