@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lector_Fila.h"
-#include "Rellenar_Ceros.h"
 #include "Unidad_99.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +17,48 @@ int32_t Sumar(int32_t a, int32_t b)
         throw std::overflow_error("la suma de votos excede 2147483647");
     }
     return suma;
+}
+
+constexpr char Digito(int valor)
+{
+    return static_cast<char>('0' + valor);
+}
+
+// The codes as one number, state most significant: the order of their six-digit Clave.
+constexpr uint32_t Llave_Codigos(uint8_t estado, uint8_t municipio, uint8_t parroquia)
+{
+    return uint32_t{estado} << 16 | uint32_t{municipio} << 8 | parroquia;
+}
+
+struct Llave_Indice
+{
+    uint32_t llave;
+    uint32_t indice;
+};
+
+// The geography lookups of a tally row, for the next row of the same parish.
+struct Busqueda_Previa
+{
+    bool valida = false;
+    uint32_t llave = 0;
+    std::size_t entradas = 0; // size of the list when looked up
+    int32_t parroquia = -1;
+    int32_t municipio = -1;
+    int32_t estado = -1;
+};
+
+// The zero-filled centre text followed by the ordinal zero-filled to 2, built in place.
+void Escribir_Clave(std::string& clave, std::string_view prefijo, int32_t ordinal)
+{
+    char digitos[12];
+    const auto fin = std::to_chars(digitos, digitos + sizeof digitos, ordinal).ptr;
+    const auto cifras = static_cast<std::size_t>(fin - digitos);
+    clave.reserve(prefijo.size() + std::max<std::size_t>(cifras, 2));
+    clave.assign(prefijo);
+    if (cifras < 2) {
+        clave += '0';
+    }
+    clave.append(digitos, cifras);
 }
 
 // Mesas in all the tally rows (one pair of figures each), to size the list once.
@@ -50,18 +92,41 @@ void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas)
     lista.reserve(filas.size() + filas.size() / 8);
     for (std::size_t i = 0; i < filas.size(); ++i) {
         Lector_Fila lector(Tabla_Carga::Geografica, static_cast<int>(i + 1), filas[i]);
-        TRegistro_Geografica entrada;
-        entrada.Estado = lector.Codigo();
-        entrada.Nombre_Estado = lector.Texto();
-        entrada.Municipio = lector.Codigo();
-        entrada.Nombre_Municipio = lector.Texto();
-        entrada.Parroquia = lector.Codigo();
-        entrada.Nombre_Parroquia = lector.Texto();
-        entrada.Clave = Rellenar_Ceros(entrada.Estado, 2) + Rellenar_Ceros(entrada.Municipio, 2) +
-                        Rellenar_Ceros(entrada.Parroquia, 2);
-        lista.push_back(std::move(entrada));
+        // The whole row is read before its entry is added: a malformed row adds nothing.
+        const uint8_t estado = lector.Codigo();
+        const std::string_view nombre_estado = lector.Texto();
+        const uint8_t municipio = lector.Codigo();
+        const std::string_view nombre_municipio = lector.Texto();
+        const uint8_t parroquia = lector.Codigo();
+        const std::string_view nombre_parroquia = lector.Texto();
+        TRegistro_Geografica& entrada = lista.emplace_back();
+        entrada.Estado = estado;
+        entrada.Nombre_Estado = nombre_estado;
+        entrada.Municipio = municipio;
+        entrada.Nombre_Municipio = nombre_municipio;
+        entrada.Parroquia = parroquia;
+        entrada.Nombre_Parroquia = nombre_parroquia;
+        const char clave[6] = {Digito(estado / 10),    Digito(estado % 10),
+                               Digito(municipio / 10), Digito(municipio % 10),
+                               Digito(parroquia / 10), Digito(parroquia % 10)};
+        entrada.Clave.assign(clave, sizeof clave);
     }
-    Ordenar_Lista(lista, Comparar_Geografica);
+    // Every code is below 100, so each Clave is its three codes in six digits and comparing the
+    // codes as one number answers as Comparar_Geografica does.
+    std::vector<Llave_Indice> llaves(lista.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        llaves[i] = {Llave_Codigos(lista[i].Estado, lista[i].Municipio, lista[i].Parroquia),
+                     static_cast<uint32_t>(i)};
+    }
+    Ordenar_Rapido(std::span<Llave_Indice>(llaves),
+                   [](const Llave_Indice& a, const Llave_Indice& b) {
+                       return (a.llave > b.llave) - (a.llave < b.llave);
+                   });
+    std::vector<uint32_t> orden(llaves.size());
+    for (std::size_t k = 0; k < llaves.size(); ++k) {
+        orden[k] = llaves[k].indice;
+    }
+    Permutar(lista, orden);
 }
 
 void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas)
@@ -71,13 +136,17 @@ void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas)
     lista.reserve(filas.size());
     for (std::size_t i = 0; i < filas.size(); ++i) {
         Lector_Fila lector(Tabla_Carga::Centros, static_cast<int>(i + 1), filas[i]);
-        TRegistro_Centros centro;
-        centro.Numero = lector.Entero();
-        centro.Estado = lector.Codigo();
-        centro.Municipio = lector.Codigo();
-        centro.Parroquia = lector.Codigo();
-        centro.Nombre = lector.Texto();
-        lista.push_back(std::move(centro));
+        const int32_t numero = lector.Entero();
+        const uint8_t estado = lector.Codigo();
+        const uint8_t municipio = lector.Codigo();
+        const uint8_t parroquia = lector.Codigo();
+        const std::string_view nombre = lector.Texto();
+        TRegistro_Centros& centro = lista.emplace_back();
+        centro.Numero = numero;
+        centro.Estado = estado;
+        centro.Municipio = municipio;
+        centro.Parroquia = parroquia;
+        centro.Nombre = nombre;
     }
 }
 
@@ -89,6 +158,20 @@ void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_C
     lista.reserve(Contar_Mesas(filas));
     TEstadisticas& e = estadisticas_;
     const std::string cantidad = std::to_string(filas.size());
+    // The centre list does not change while the mesas load.
+    const std::span<const TRegistro_Centros> centros = Lista_Centros();
+    // Tally rows follow the centres' order, so the next row's centre is most often the entry
+    // after the last one found; that shortcut is taken only where numbers are unique, so it
+    // finds the entry the search would.
+    const bool ascendentes = std::ranges::adjacent_find(centros, [](const TRegistro_Centros& a,
+                                                                    const TRegistro_Centros& b) {
+                                 return a.Numero >= b.Numero;
+                             }) == centros.end();
+    std::size_t siguiente = 0;
+    // Neighbouring rows mostly share their parish: the three lookups of the row before answer
+    // again while the list is the same (no entry inserted since).
+    Busqueda_Previa previa;
+    std::string prefijo;
 
     for (std::size_t i = 1; i <= filas.size(); ++i) {
         if (i % 1000 == 0) {
@@ -96,31 +179,47 @@ void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_C
         }
         Lector_Fila lector(Tabla_Carga::Mesas, static_cast<int>(i), filas[i - 1]);
         const std::string_view texto_centro = lector.Texto();
-        const int32_t indice_centro = Buscar_Centro(lector.Entero(texto_centro));
+        const int32_t numero = lector.Entero(texto_centro);
+        int32_t indice_centro = -1;
+        if (ascendentes && siguiente < centros.size() && centros[siguiente].Numero == numero) {
+            indice_centro = static_cast<int32_t>(siguiente);
+        } else {
+            indice_centro = Buscar_Centro(numero);
+        }
         if (indice_centro == -1) {
             lector.Fallar("centro desconocido " + std::string(texto_centro));
         }
-        // The centre list does not change while the mesas load.
-        const TRegistro_Centros& centro =
-            (*lista_centros_)[static_cast<std::size_t>(indice_centro)];
+        siguiente = static_cast<std::size_t>(indice_centro) + 1;
+        const TRegistro_Centros& centro = centros[static_cast<std::size_t>(indice_centro)];
 
         ++e.Total_Centros;
         int32_t suma_no = 0;
         int32_t suma_si = 0;
-        int32_t indice_parroquia =
-            Buscar_Geografica(centro.Estado, centro.Municipio, centro.Parroquia);
-        int32_t indice_municipio = Buscar_Geografica(centro.Estado, centro.Municipio, 0);
-        const int32_t indice_estado = Buscar_Geografica(centro.Estado, 0, 0);
+        const uint32_t llave = Llave_Codigos(centro.Estado, centro.Municipio, centro.Parroquia);
+        const std::size_t entradas = Lista_Geografica().size();
+        if (!previa.valida || previa.llave != llave || previa.entradas != entradas) {
+            previa = {.valida = true,
+                      .llave = llave,
+                      .entradas = entradas,
+                      .parroquia =
+                          Buscar_Geografica(centro.Estado, centro.Municipio, centro.Parroquia),
+                      .municipio = Buscar_Geografica(centro.Estado, centro.Municipio, 0),
+                      .estado = Buscar_Geografica(centro.Estado, 0, 0)};
+        }
+        int32_t indice_parroquia = previa.parroquia;
+        int32_t indice_municipio = previa.municipio;
+        const int32_t indice_estado = previa.estado;
         Contar_Centro(indice_estado, indice_municipio, indice_parroquia, centro.Estado,
                       centro.Municipio);
 
-        const std::string prefijo = Rellenar_Ceros(texto_centro, 6);
+        prefijo.assign(texto_centro.size() < 6 ? 6 - texto_centro.size() : 0, '0');
+        prefijo += texto_centro;
         int32_t ordinal = 0;
         while (lector.Quedan_Campos()) {
             ++e.Total_Mesas;
             ++ordinal;
             TRegistro_Mesas mesa;
-            mesa.Clave = prefijo + Rellenar_Ceros(ordinal, 2);
+            Escribir_Clave(mesa.Clave, prefijo, ordinal);
             const int32_t no = lector.Entero();
             const int32_t si = lector.Entero();
             try {

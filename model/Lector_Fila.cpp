@@ -34,24 +34,32 @@ std::string_view Lector_Fila::Texto()
     return campo;
 }
 
-int32_t Lector_Fila::Entero()
-{
-    return Entero(Texto());
-}
-
 uint8_t Lector_Fila::Codigo()
 {
-    const std::string_view campo = Texto();
-    const int32_t valor = Entero(campo);
+    const std::string_view antes = resto_;
+    const int32_t valor = Entero();
     // Keys hold two digits per code: a longer code would sort out of place and never be found.
     if (valor > 99) {
-        Fallar(Citar(campo) + " excede 99");
+        Fallar(Citar(antes.substr(0, antes.size() - resto_.size() - 1)) + " excede 99");
     }
     return static_cast<uint8_t>(valor);
 }
 
 int32_t Lector_Fila::Entero(std::string_view campo) const
 {
+    // Up to nine digits, the common case, need no range check.
+    if (!campo.empty() && campo.size() <= 9) {
+        uint32_t valor = 0;
+        bool digitos = true;
+        for (const char c : campo) {
+            const auto digito = static_cast<unsigned char>(c - '0');
+            digitos = digitos && digito <= 9;
+            valor = valor * 10 + digito;
+        }
+        if (digitos) {
+            return static_cast<int32_t>(valor);
+        }
+    }
     // Digits only: from_chars alone would also take a minus sign.
     const bool decimal =
         !campo.empty() && std::ranges::all_of(campo, [](char c) { return c >= '0' && c <= '9'; });

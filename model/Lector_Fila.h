@@ -16,12 +16,33 @@ public:
     {
     }
 
-    // Whether what remains of the row still holds a backslash.
-    bool Quedan_Campos() const { return resto_.find('\\') != std::string_view::npos; }
+    // Whether what remains of the row still holds a backslash. A row ends with one, so the
+    // search is needed only for a malformed tail.
+    bool Quedan_Campos() const
+    {
+        return !resto_.empty() &&
+               (resto_.back() == '\\' || resto_.find('\\') != std::string_view::npos);
+    }
 
     std::string_view Texto();
-    // A field of decimal digits that fits in 32 bits.
-    int32_t Entero();
+    // A field of decimal digits that fits in 32 bits. Read in place: digits up to the
+    // backslash; anything else takes the checked way, which reports it.
+    int32_t Entero()
+    {
+        uint32_t valor = 0;
+        std::size_t i = 0;
+        // Nine digits never pass 32 bits; longer fields go the checked way.
+        while (i < resto_.size() && i < 9 && static_cast<unsigned char>(resto_[i] - '0') <= 9) {
+            valor = valor * 10 + static_cast<uint32_t>(resto_[i] - '0');
+            ++i;
+        }
+        if (i == 0 || i >= resto_.size() || resto_[i] != '\\') {
+            return Entero(Texto());
+        }
+        ++campo_;
+        resto_.remove_prefix(i + 1);
+        return static_cast<int32_t>(valor);
+    }
     // A numeric field stored in 8 bits.
     uint8_t Codigo();
     // Converts a field already taken with Texto(), as Entero() does.

@@ -116,6 +116,21 @@ TEST(Carga, MesaKeysZeroFillCentreTextAndOrdinal)
     EXPECT_EQ(claves, esperadas);
 }
 
+// A tally row takes the centre the binary search finds, also where the centre numbers repeat
+// (the search stops at the middle one); long fields of digits read as their value.
+TEST(Carga, TallyRowsFindTheirCentreAsTheSearchDoes)
+{
+    const Tablas_Prueba tablas{
+        .Geografica = {},
+        .Centros = {R"(3\1\1\1\A\)", R"(3\1\1\1\B\)", R"(3\1\1\1\C\)", R"(4\1\1\1\D\)"},
+        .Mesas = {R"(3\1\1\)", R"(4\0000000012\000000000007\)", R"(3\2\2\)"}};
+    Unidad_99 datos;
+    tablas.Cargar(datos);
+    EXPECT_EQ(Aplanar(datos.Lista_Mesas()),
+              (std::vector<std::string>{"00000301|B|1|1|1|1|1|2", "00000401|D|1|1|1|12|7|19",
+                                        "00000301|B|1|1|1|2|2|4"}));
+}
+
 TEST(Carga, ReportsProgressEveryThousandTallyRowsThenClearsAndHides)
 {
     for (const int filas : {999, 2000}) {
