@@ -24,6 +24,10 @@ TfcStatusBar::TfcStatusBar(QWidget* parent) : QWidget(parent)
     setFixedHeight(Bar_Height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    for (QStaticText& shaped : shaped_) {
+        // As drawText takes them: no markup, one line.
+        shaped.setTextFormat(Qt::PlainText);
+    }
 }
 
 QString TfcStatusBar::text(int panel) const
@@ -37,7 +41,16 @@ void TfcStatusBar::setText(int panel, const QString& text)
         return;
     }
     texts_[static_cast<std::size_t>(panel)] = text;
-    paintNow(panelRect(panel));
+    QStaticText& shaped = shaped_[static_cast<std::size_t>(panel)];
+    shaped.setText(text);
+    shaped.prepare(QTransform(), font());
+    // The frame stays as it is: only what lies inside it changes.
+    paintNow(frameRect(panel).adjusted(1, 1, -1, -1));
+}
+
+QRect TfcStatusBar::frameRect(int panel) const
+{
+    return panelRect(panel).adjusted(0, 0, panel + 1 < Panel_Count ? -Panel_Gap : 0, 0);
 }
 
 // Painted now: the loading shows its progress without running the event loop. repaint() would
@@ -114,15 +127,24 @@ void TfcStatusBar::paintEvent(QPaintEvent* event)
         if (!outer.intersects(event->rect())) {
             continue;
         }
-        const QRect frame = outer.adjusted(0, 0, panel + 1 < Panel_Count ? -Panel_Gap : 0, 0);
+        const QRect frame = frameRect(panel);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(frame.topLeft(), frame.topRight());
         painter.drawLine(frame.topLeft(), frame.bottomLeft());
         painter.setPen(palette().color(QPalette::Light));
         painter.drawLine(frame.bottomLeft(), frame.bottomRight());
         painter.drawLine(frame.topRight(), frame.bottomRight());
+        const QStaticText& shaped = shaped_[static_cast<std::size_t>(panel)];
+        if (shaped.text().isEmpty()) {
+            continue;
+        }
+        // Where drawText would put it, left-aligned and vertically centred, clipped alike.
+        const QRect area = frame.adjusted(Text_Indent, 1, -Text_Indent, -1);
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(frame.adjusted(Text_Indent, 1, -Text_Indent, -1),
-                         Qt::AlignLeft | Qt::AlignVCenter, texts_[static_cast<std::size_t>(panel)]);
+        painter.drawStaticText(
+            QPointF(area.x(), area.y() + (area.height() - shaped.size().height()) / 2), shaped);
+        painter.restore();
     }
 }

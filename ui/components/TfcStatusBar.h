@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -9,8 +10,9 @@
 // Status bar with three text panels: Panel0 and Panel1 have fixed widths
 // (100 and 150 pixels), Panel2 takes the rest. Texts are left-aligned and
 // vertically centred. A changed text is painted at once (no event loop), so
-// progress shows during long work, and only its panel is painted then; the
-// same text does nothing.
+// progress shows during long work, and only the inside of its panel is painted
+// then; the same text does nothing. Each text is laid out once, when it is set,
+// not at every paint.
 class TfcStatusBar final : public QWidget
 {
     Q_OBJECT
@@ -34,7 +36,9 @@ protected:
 
 private:
     void paintNow(const QRect& rect);
+    QRect frameRect(int panel) const;
 
     std::array<QString, Panel_Count> texts_;
+    std::array<QStaticText, Panel_Count> shaped_;
     std::array<int, 2> widths_{100, 150};
 };

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -97,6 +98,7 @@ private slots:
     void statusBarPaintsAtOnce();
     void statusBarPaintsOnlyItsPanel();
     void statusBarPanels();
+    void statusBarTextsAsDrawTextPlacesThem();
     void pieClampsValue();
     void pieSameValueDoesNothing();
     void pieUsedSpan_data();
@@ -189,6 +191,47 @@ void TestComponentes::statusBarPanels()
     QCOMPARE(barra.panelRect(2), QRect(250, 0, 533, 17));
     barra.resize(900, 17);
     QCOMPARE(barra.panelWidth(2), 650);
+}
+
+// Each text is laid out once, when set; on screen it stands exactly where drawText puts it,
+// clipped to its panel alike, markup shown as typed; a font set later lays it out anew.
+void TestComponentes::statusBarTextsAsDrawTextPlacesThem()
+{
+    TfcStatusBar barra;
+    barra.resize(783, 17);
+    const auto esperada = [&barra](int panel, const QString& texto) {
+        QImage imagen = barra.grab(barra.panelRect(panel)).toImage();
+        QPainter pintor(&imagen);
+        const QRect marco = barra.panelRect(panel).adjusted(1, 1, panel < 2 ? -3 : -1, -1);
+        pintor.fillRect(marco.translated(-barra.panelRect(panel).topLeft()),
+                        barra.palette().color(QPalette::Window));
+        pintor.setFont(barra.font());
+        pintor.setPen(barra.palette().color(QPalette::WindowText));
+        pintor.drawText(marco.adjusted(2, 0, -2, 0).translated(-barra.panelRect(panel).topLeft()),
+                        Qt::AlignLeft | Qt::AlignVCenter, texto);
+        return imagen;
+    };
+    const struct
+    {
+        int panel;
+        QString texto;
+    } casos[] = {
+        {2, QStringLiteral("Leyendo Mesa 1000 de 8322")},
+        {0, QStringLiteral("Terminado le lectura de mesas: 8322")}, // wider than its panel
+        {1, QStringLiteral("<b>Ñandú</b> ágil")},
+    };
+    for (const auto& caso : casos) {
+        barra.setText(caso.panel, QString());
+        const QImage vacia = barra.grab(barra.panelRect(caso.panel)).toImage();
+        barra.setText(caso.panel, caso.texto);
+        QCOMPARE(barra.grab(barra.panelRect(caso.panel)).toImage(),
+                 esperada(caso.panel, caso.texto));
+        QVERIFY(barra.grab(barra.panelRect(caso.panel)).toImage() != vacia);
+    }
+    QFont mayor = barra.font();
+    mayor.setPixelSize(14);
+    barra.setFont(mayor);
+    QCOMPARE(barra.grab(barra.panelRect(1)).toImage(), esperada(1, casos[2].texto));
 }
 
 void TestComponentes::pieClampsValue()
