@@ -7,7 +7,8 @@ void Unidad_99::Cargar_Tablas(Progreso_Carga& progreso)
 {
     Cargar_Tablas(progreso, {.Geografica = Tabla_Geografica_Embebida(),
                              .Centros = Tabla_Centros_Embebida(),
-                             .Mesas = Tabla_Mesas_Embebida()});
+                             .Mesas = Tabla_Mesas_Embebida(),
+                             .Permanentes = true});
 }
 
 void Lista_Procedencia::Cargar(const Unidad_99& datos)

@@ -78,7 +78,7 @@ void Unidad_99::Cargar_Tablas(Progreso_Carga& progreso, const Tablas_Carga& tabl
 {
     progreso.Mostrar_Espera("Cargando Tablas. Favor esperar...");
     Cargar_Geografica(tablas.Geografica);
-    Cargar_Centros(tablas.Centros);
+    Cargar_Centros(tablas.Centros, tablas.Permanentes);
     Cargar_Mesas(tablas.Mesas, progreso);
     progreso.Limpiar_Barra_Estado();
     progreso.Ocultar_Espera();
@@ -129,31 +129,60 @@ void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas)
     Permutar(lista, orden);
 }
 
-void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas)
+void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas, bool permanentes)
 {
     Liberar_Lista_Centros();
     std::vector<TRegistro_Centros>& lista = lista_centros_.emplace();
     lista.reserve(filas.size());
-    for (std::size_t i = 0; i < filas.size(); ++i) {
-        Lector_Fila lector(Tabla_Carga::Centros, static_cast<int>(i + 1), filas[i]);
-        const int32_t numero = lector.Entero();
-        const uint8_t estado = lector.Codigo();
-        const uint8_t municipio = lector.Codigo();
-        const uint8_t parroquia = lector.Codigo();
-        const std::string_view nombre = lector.Texto();
-        TRegistro_Centros& centro = lista.emplace_back();
-        centro.Numero = numero;
-        centro.Estado = estado;
-        centro.Municipio = municipio;
-        centro.Parroquia = parroquia;
-        centro.Nombre = nombre;
+    // The names view the rows while they load; rows that do not outlive the list are copied
+    // into one text after the last row, or after the row that failed.
+    const auto copiar_nombres = [this, permanentes, &lista] {
+        if (permanentes) {
+            return;
+        }
+        std::size_t bytes = 0;
+        for (const TRegistro_Centros& centro : lista) {
+            bytes += centro.Nombre.size();
+        }
+        auto nombres = std::make_shared<std::string>();
+        nombres->reserve(bytes);
+        for (const TRegistro_Centros& centro : lista) {
+            nombres->append(centro.Nombre);
+        }
+        std::size_t inicio = 0;
+        for (TRegistro_Centros& centro : lista) {
+            centro.Nombre = std::string_view(*nombres).substr(inicio, centro.Nombre.size());
+            inicio += centro.Nombre.size();
+        }
+        nombres_centros_ = std::move(nombres);
+    };
+    try {
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            Lector_Fila lector(Tabla_Carga::Centros, static_cast<int>(i + 1), filas[i]);
+            const int32_t numero = lector.Entero();
+            const uint8_t estado = lector.Codigo();
+            const uint8_t municipio = lector.Codigo();
+            const uint8_t parroquia = lector.Codigo();
+            const std::string_view nombre = lector.Texto();
+            lista.push_back({.Numero = numero,
+                             .Estado = estado,
+                             .Municipio = municipio,
+                             .Parroquia = parroquia,
+                             .Nombre = nombre});
+        }
+    } catch (...) {
+        copiar_nombres();
+        throw;
     }
+    copiar_nombres();
 }
 
 void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_Carga& progreso)
 {
     Liberar_Lista_Mesas();
     std::vector<TRegistro_Mesas>& lista = lista_mesas_.emplace();
+    // The mesas view the names the centres view.
+    nombres_mesas_ = nombres_centros_;
     Limpiar_Estadisticas();
     lista.reserve(Contar_Mesas(filas));
     TEstadisticas& e = estadisticas_;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One geography entry (state, municipality or parish) with the totals counted into it.
 struct TRegistro_Geografica
@@ -30,7 +31,9 @@ struct TRegistro_Centros
     uint8_t Estado = 0;
     uint8_t Municipio = 0;
     uint8_t Parroquia = 0;
-    std::string Nombre;
+    // A view into the compiled-in table, or into the copy the list keeps of other tables: valid
+    // while the list is.
+    std::string_view Nombre;
 
     bool operator==(const TRegistro_Centros&) const = default;
 };
@@ -39,7 +42,7 @@ struct TRegistro_Centros
 struct TRegistro_Mesas
 {
     std::string Clave; // centre number zero-filled to 6, then the mesa ordinal zero-filled to 2
-    std::string Nombre_Centro;
+    std::string_view Nombre_Centro; // the centre's Nombre, valid while the mesa list is
     uint8_t Estado = 0;
     uint8_t Municipio = 0;
     uint8_t Parroquia = 0;

@@ -95,11 +95,13 @@ void Unidad_99::Liberar_Lista_Geografica()
 void Unidad_99::Liberar_Lista_Centros()
 {
     lista_centros_.reset();
+    nombres_centros_.reset();
 }
 
 void Unidad_99::Liberar_Lista_Mesas()
 {
     lista_mesas_.reset();
+    nombres_mesas_.reset();
 }
 
 void Unidad_99::Ordenar_Mesas(Clave_Orden clave, bool descendente)

@@ -9,6 +9,7 @@
 #include "Reglas.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ struct Tablas_Carga
     std::span<const std::string_view> Geografica;
     std::span<const std::string_view> Centros;
     std::span<const std::string_view> Mesas;
+    // The rows outlive every list (the compiled-in tables): the centre names are viewed where
+    // they stand instead of copied.
+    bool Permanentes = false;
 };
 
 // The result data: the three lists with their records, the national counters and the
@@ -95,7 +99,8 @@ public:
 
     // The steps of Cargar_Tablas, in their order.
     void Cargar_Geografica(std::span<const std::string_view> filas);
-    void Cargar_Centros(std::span<const std::string_view> filas);
+    // Keeps a copy of the names unless the rows are permanent.
+    void Cargar_Centros(std::span<const std::string_view> filas, bool permanentes = false);
     void Cargar_Mesas(std::span<const std::string_view> filas, Progreso_Carga& progreso);
     // Counts a centre into its parish, municipality and state entries (each skipped at -1),
     // inserting a missing municipality entry; the indices come back as the insertion left them.
@@ -110,6 +115,10 @@ private:
     std::optional<std::vector<TRegistro_Geografica>> lista_geografica_;
     std::optional<std::vector<TRegistro_Centros>> lista_centros_;
     std::optional<std::vector<TRegistro_Mesas>> lista_mesas_;
+    // The copy of the centre names their records view (none for permanent rows), shared by
+    // the mesa list, which views the same names and may outlive the centre list.
+    std::shared_ptr<const std::string> nombres_centros_;
+    std::shared_ptr<const std::string> nombres_mesas_;
     TEstadisticas estadisticas_;
 };
 

@@ -195,7 +195,7 @@ TEST(Cifras_Carga, MesasOfPuebloLlano)
     std::vector<std::string> filas;
     for (const TRegistro_Mesas& m : Tablas_Cargadas().Lista_Mesas()) {
         if (m.Estado == 12 && m.Municipio == 15 && m.Parroquia == 1) {
-            filas.push_back(m.Clave.substr(6) + " " + m.Nombre_Centro);
+            filas.push_back(m.Clave.substr(6) + " " + std::string(m.Nombre_Centro));
         }
     }
     ASSERT_EQ(filas.size(), 7u);

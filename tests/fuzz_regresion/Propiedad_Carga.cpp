@@ -50,6 +50,9 @@ struct Estado_Carga
     std::vector<TRegistro_Geografica> Geografica;
     std::vector<TRegistro_Centros> Centros;
     std::vector<TRegistro_Mesas> Mesas;
+    // The names the records view, kept as texts: the views end with the load's lists.
+    std::vector<std::string> Nombres_Centros;
+    std::vector<std::string> Nombres_Mesas;
     TEstadisticas Estadisticas;
     std::vector<std::string> Llamadas;
 
@@ -83,6 +86,14 @@ Estado_Carga Cargar(Unidad_99& datos, const Tablas_Fuzz& tablas)
     estado.Geografica.assign(geografica.begin(), geografica.end());
     estado.Centros.assign(centros.begin(), centros.end());
     estado.Mesas.assign(mesas.begin(), mesas.end());
+    for (TRegistro_Centros& c : estado.Centros) {
+        estado.Nombres_Centros.emplace_back(c.Nombre);
+        c.Nombre = {};
+    }
+    for (TRegistro_Mesas& m : estado.Mesas) {
+        estado.Nombres_Mesas.emplace_back(m.Nombre_Centro);
+        m.Nombre_Centro = {};
+    }
     estado.Estadisticas = datos.Estadisticas();
     estado.Llamadas = std::move(progreso.Llamadas);
     return estado;
@@ -93,9 +104,9 @@ std::string Dos_Cifras(uint8_t codigo)
     return codigo < 10 ? std::string{'0', static_cast<char>('0' + codigo)} : std::to_string(codigo);
 }
 
-bool Sin_Barra(const std::string& texto)
+bool Sin_Barra(std::string_view texto)
 {
-    return texto.find('\\') == std::string::npos;
+    return texto.find('\\') == std::string_view::npos;
 }
 
 void Comprobar_Geografica(const Unidad_99& datos, const Estado_Carga& estado)

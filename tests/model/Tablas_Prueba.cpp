@@ -37,10 +37,10 @@ std::vector<std::string> Aplanar(std::span<const TRegistro_Mesas> lista)
 {
     std::vector<std::string> lineas;
     for (const TRegistro_Mesas& m : lista) {
-        lineas.push_back(m.Clave + "|" + m.Nombre_Centro + "|" + std::to_string(m.Estado) + "|" +
-                         std::to_string(m.Municipio) + "|" + std::to_string(m.Parroquia) + "|" +
-                         std::to_string(m.Votos_No) + "|" + std::to_string(m.Votos_Si) + "|" +
-                         std::to_string(m.Votos_Total));
+        lineas.push_back(m.Clave + "|" + std::string(m.Nombre_Centro) + "|" +
+                         std::to_string(m.Estado) + "|" + std::to_string(m.Municipio) + "|" +
+                         std::to_string(m.Parroquia) + "|" + std::to_string(m.Votos_No) + "|" +
+                         std::to_string(m.Votos_Si) + "|" + std::to_string(m.Votos_Total));
     }
     return lineas;
 }
