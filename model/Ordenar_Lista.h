@@ -63,20 +63,37 @@ void Ordenar_Rapido(std::span<E> v, Comparar comparar)
 }
 
 // Re-orders lista so that its entry k is the former entry orden[k], in its own storage (views of
-// the list taken before stay valid). The records are gathered in their new order, where the
-// reads do not wait on each other, then moved back in one sequential pass.
+// the list taken before stay valid). Each record moves once along its cycle.
 template <class T> void Permutar(std::vector<T>& lista, const std::vector<uint32_t>& orden)
 {
-    constexpr std::size_t adelanto = 8;
-    std::vector<T> ordenada;
-    ordenada.reserve(lista.size());
+    std::vector<bool> hecho(orden.size());
     for (std::size_t k = 0; k < orden.size(); ++k) {
-        if (k + adelanto < orden.size()) {
-            __builtin_prefetch(&lista[orden[k + adelanto]]);
+        if (hecho[k] || orden[k] == k) {
+            continue;
         }
-        ordenada.push_back(std::move(lista[orden[k]]));
+        T guardado = std::move(lista[k]);
+        std::size_t j = k;
+        // The cycle is known ahead of the moves: the records a few steps on are fetched early.
+        std::size_t adelante = orden[k];
+        for (int paso = 0; paso < 16 && adelante != k; ++paso) {
+            adelante = orden[adelante];
+        }
+        for (;;) {
+            hecho[j] = true;
+            const std::size_t origen = orden[j];
+            if (adelante != k) {
+                __builtin_prefetch(&lista[adelante]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&lista[adelante]) + sizeof(T) - 1);
+                adelante = orden[adelante];
+            }
+            if (origen == k) {
+                lista[j] = std::move(guardado);
+                break;
+            }
+            lista[j] = std::move(lista[origen]);
+            j = origen;
+        }
     }
-    std::ranges::move(ordenada, lista.begin());
 }
 
 // The quicksort's arrangement of a list by comparar(a, b) on its records, as a permutation.
