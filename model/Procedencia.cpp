@@ -38,10 +38,19 @@ void Lista_Procedencia::Cargar(std::span<const std::string_view> filas, const Un
         registros.push_back(r);
     }
     registros_ = std::move(registros);
+    // In load order the mesas ascend by centre, as the records do: one walk over both finds
+    // every centre; a mesa out of that order is searched for.
+    auto it = registros_.begin();
+    int32_t anterior = 0;
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
         const int32_t centro = Centro_De_Mesa(m);
-        const auto it =
-            std::ranges::lower_bound(registros_, centro, {}, &TRegistro_Procedencia::Numero);
+        if (centro < anterior) {
+            it = std::ranges::lower_bound(registros_, centro, {}, &TRegistro_Procedencia::Numero);
+        }
+        anterior = centro;
+        while (it != registros_.end() && it->Numero < centro) {
+            ++it;
+        }
         if (it != registros_.end() && it->Numero == centro) {
             it->Validos += m.Votos_No + m.Votos_Si;
         }

@@ -57,6 +57,24 @@ TEST_F(Procedencia_Test, FindsPublishedCentresWithTheirValidVotes)
     EXPECT_EQ(c.votos_publicados, 1662 + 521);
 }
 
+// The sums walk the mesas in load order; in any other order they come out the same.
+TEST_F(Procedencia_Test, SumsTheSameWhateverTheMesaOrder)
+{
+    const std::vector<std::string> filas = {R"(30\2395\57\1\)", R"(31\809\12\2\)", R"(40\1\0\0\)"};
+    Cargar(filas);
+    const std::vector<TRegistro_Procedencia> en_orden(lista.Registros().begin(),
+                                                      lista.Registros().end());
+    for (const bool descendente : {true, false}) {
+        datos.Ordenar_Mesas(Clave_Orden::Votos_No, descendente);
+        Cargar(filas);
+        EXPECT_EQ(
+            std::vector<TRegistro_Procedencia>(lista.Registros().begin(), lista.Registros().end()),
+            en_orden)
+            << descendente;
+    }
+    EXPECT_EQ(en_orden[2].Validos, 30);
+}
+
 TEST_F(Procedencia_Test, AMalformedRowLeavesTheListUnloaded)
 {
     struct Caso
