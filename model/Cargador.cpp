@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Filas_Texto.h"
 #include "Lector_Fila.h"
 #include "Unidad_99.h"
 
@@ -62,7 +63,7 @@ void Escribir_Clave(std::string& clave, std::string_view prefijo, int32_t ordina
 }
 
 // Mesas in all the tally rows (one pair of figures each), to size the list once.
-std::size_t Contar_Mesas(std::span<const std::string_view> filas)
+template <class Filas> std::size_t Contar_Mesas(const Filas& filas)
 {
     std::size_t mesas = 0;
     for (const std::string_view fila : filas) {
@@ -76,22 +77,45 @@ std::size_t Contar_Mesas(std::span<const std::string_view> filas)
 
 void Unidad_99::Cargar_Tablas(Progreso_Carga& progreso, const Tablas_Carga& tablas)
 {
+    Leer_Tablas(progreso, tablas.Geografica, tablas.Centros, tablas.Mesas, tablas.Permanentes);
+}
+
+void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas)
+{
+    Leer_Geografica(filas);
+}
+
+void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas, bool permanentes)
+{
+    Leer_Centros(filas, permanentes);
+}
+
+void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_Carga& progreso)
+{
+    Leer_Mesas(filas, progreso);
+}
+
+template <class Filas>
+void Unidad_99::Leer_Tablas(Progreso_Carga& progreso, const Filas& geografica, const Filas& centros,
+                            const Filas& mesas, bool permanentes)
+{
     progreso.Mostrar_Espera("Cargando Tablas. Favor esperar...");
-    Cargar_Geografica(tablas.Geografica);
-    Cargar_Centros(tablas.Centros, tablas.Permanentes);
-    Cargar_Mesas(tablas.Mesas, progreso);
+    Leer_Geografica(geografica);
+    Leer_Centros(centros, permanentes);
+    Leer_Mesas(mesas, progreso);
     progreso.Limpiar_Barra_Estado();
     progreso.Ocultar_Espera();
 }
 
-void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas)
+template <class Filas> void Unidad_99::Leer_Geografica(const Filas& filas)
 {
     Liberar_Lista_Geografica();
     std::vector<TRegistro_Geografica>& lista = lista_geografica_.emplace();
     // Room for the municipality entries the mesa loader inserts.
     lista.reserve(filas.size() + filas.size() / 8);
-    for (std::size_t i = 0; i < filas.size(); ++i) {
-        Lector_Fila lector(Tabla_Carga::Geografica, static_cast<int>(i + 1), filas[i]);
+    int numero_fila = 0;
+    for (const std::string_view fila : filas) {
+        Lector_Fila lector(Tabla_Carga::Geografica, ++numero_fila, fila);
         // The whole row is read before its entry is added: a malformed row adds nothing.
         const uint8_t estado = lector.Codigo();
         const std::string_view nombre_estado = lector.Texto();
@@ -129,7 +153,7 @@ void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas)
     Permutar(lista, orden);
 }
 
-void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas, bool permanentes)
+template <class Filas> void Unidad_99::Leer_Centros(const Filas& filas, bool permanentes)
 {
     Liberar_Lista_Centros();
     std::vector<TRegistro_Centros>& lista = lista_centros_.emplace();
@@ -157,8 +181,9 @@ void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas, bool per
         nombres_centros_ = std::move(nombres);
     };
     try {
-        for (std::size_t i = 0; i < filas.size(); ++i) {
-            Lector_Fila lector(Tabla_Carga::Centros, static_cast<int>(i + 1), filas[i]);
+        int numero_fila = 0;
+        for (const std::string_view fila : filas) {
+            Lector_Fila lector(Tabla_Carga::Centros, ++numero_fila, fila);
             const int32_t numero = lector.Entero();
             const uint8_t estado = lector.Codigo();
             const uint8_t municipio = lector.Codigo();
@@ -177,7 +202,7 @@ void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas, bool per
     copiar_nombres();
 }
 
-void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_Carga& progreso)
+template <class Filas> void Unidad_99::Leer_Mesas(const Filas& filas, Progreso_Carga& progreso)
 {
     Liberar_Lista_Mesas();
     std::vector<TRegistro_Mesas>& lista = lista_mesas_.emplace();
@@ -202,11 +227,12 @@ void Unidad_99::Cargar_Mesas(std::span<const std::string_view> filas, Progreso_C
     Busqueda_Previa previa;
     std::string prefijo;
 
-    for (std::size_t i = 1; i <= filas.size(); ++i) {
-        if (i % 1000 == 0) {
+    std::size_t i = 0;
+    for (const std::string_view fila : filas) {
+        if (++i % 1000 == 0) {
             progreso.Mostrar_Estado(2, "Leyendo Mesa " + std::to_string(i) + " de " + cantidad);
         }
-        Lector_Fila lector(Tabla_Carga::Mesas, static_cast<int>(i), filas[i - 1]);
+        Lector_Fila lector(Tabla_Carga::Mesas, static_cast<int>(i), fila);
         const std::string_view texto_centro = lector.Texto();
         const int32_t numero = lector.Entero(texto_centro);
         int32_t indice_centro = -1;
@@ -334,3 +360,10 @@ void Unidad_99::Sumar_Mesa(int32_t indice_estado, int32_t indice_municipio,
         }
     }
 }
+
+// The two kinds of rows: views handed in, and the compiled-in texts.
+template void Unidad_99::Leer_Tablas(Progreso_Carga&, const std::span<const std::string_view>&,
+                                     const std::span<const std::string_view>&,
+                                     const std::span<const std::string_view>&, bool);
+template void Unidad_99::Leer_Tablas(Progreso_Carga&, const Filas_Texto&, const Filas_Texto&,
+                                     const Filas_Texto&, bool);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Procedencia.h"
 
+#include "Filas_Texto.h"
 #include "Lector_Fila.h"
 #include "Reglas.h"
 
@@ -15,11 +16,17 @@ const TRegistro_Procedencia* Lista_Procedencia::Buscar(int32_t numero) const
 
 void Lista_Procedencia::Cargar(std::span<const std::string_view> filas, const Unidad_99& datos)
 {
+    Leer(filas, datos);
+}
+
+template <class Filas> void Lista_Procedencia::Leer(const Filas& filas, const Unidad_99& datos)
+{
     Liberar();
     std::vector<TRegistro_Procedencia> registros;
     registros.reserve(filas.size());
-    for (std::size_t i = 0; i < filas.size(); ++i) {
-        Lector_Fila lector(Tabla_Carga::Procedencia, static_cast<int>(i + 1), filas[i]);
+    int numero_fila = 0;
+    for (const std::string_view fila : filas) {
+        Lector_Fila lector(Tabla_Carga::Procedencia, ++numero_fila, fila);
         TRegistro_Procedencia r;
         r.Numero = lector.Entero();
         if (!registros.empty() && r.Numero <= registros.back().Numero) {
@@ -82,3 +89,6 @@ Lista_Procedencia& Procedencia()
     static Lista_Procedencia lista;
     return lista;
 }
+
+template void Lista_Procedencia::Leer(const std::span<const std::string_view>&, const Unidad_99&);
+template void Lista_Procedencia::Leer(const Filas_Texto&, const Unidad_99&);

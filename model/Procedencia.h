@@ -49,6 +49,8 @@ public:
     void Liberar();
 
 private:
+    template <class Filas> void Leer(const Filas& filas, const Unidad_99& datos);
+
     std::vector<TRegistro_Procedencia> registros_;
     bool cargada_ = false;
 };

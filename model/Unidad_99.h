@@ -112,6 +112,15 @@ public:
                     int32_t votos_no, int32_t votos_si);
 
 private:
+    // The loader over any sequence of rows read first to last that knows its size: views
+    // handed in, or the compiled-in texts (Filas_Texto).
+    template <class Filas>
+    void Leer_Tablas(Progreso_Carga& progreso, const Filas& geografica, const Filas& centros,
+                     const Filas& mesas, bool permanentes);
+    template <class Filas> void Leer_Geografica(const Filas& filas);
+    template <class Filas> void Leer_Centros(const Filas& filas, bool permanentes);
+    template <class Filas> void Leer_Mesas(const Filas& filas, Progreso_Carga& progreso);
+
     std::optional<std::vector<TRegistro_Geografica>> lista_geografica_;
     std::optional<std::vector<TRegistro_Centros>> lista_centros_;
     std::optional<std::vector<TRegistro_Mesas>> lista_mesas_;
