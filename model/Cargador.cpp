@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <deque>
 #include <stdexcept>
 #include <string>
 
@@ -48,18 +50,31 @@ struct Busqueda_Previa
     int32_t estado = -1;
 };
 
-// The zero-filled centre text followed by the ordinal zero-filled to 2, built in place.
-void Escribir_Clave(std::string& clave, std::string_view prefijo, int32_t ordinal)
+// The zero-filled centre text followed by the ordinal zero-filled to 2. A key too long for the
+// record (a centre text with leading zeros) is kept in largas, which the mesa list owns.
+Clave_Mesa Escribir_Clave(std::string_view prefijo, int32_t ordinal,
+                          std::deque<std::string>& largas)
 {
     char digitos[12];
     const auto fin = std::to_chars(digitos, digitos + sizeof digitos, ordinal).ptr;
     const auto cifras = static_cast<std::size_t>(fin - digitos);
-    clave.reserve(prefijo.size() + std::max<std::size_t>(cifras, 2));
-    clave.assign(prefijo);
-    if (cifras < 2) {
-        clave += '0';
+    const std::size_t largo = prefijo.size() + std::max<std::size_t>(cifras, 2);
+    if (largo <= Clave_Mesa::Capacidad) {
+        char texto[Clave_Mesa::Capacidad];
+        std::memcpy(texto, prefijo.data(), prefijo.size());
+        std::size_t n = prefijo.size();
+        if (cifras < 2) {
+            texto[n++] = '0';
+        }
+        std::memcpy(texto + n, digitos, cifras);
+        return Clave_Mesa(std::string_view(texto, largo));
     }
-    clave.append(digitos, cifras);
+    std::string& larga = largas.emplace_back(prefijo);
+    if (cifras < 2) {
+        larga += '0';
+    }
+    larga.append(digitos, cifras);
+    return Clave_Mesa::Vista(larga);
 }
 
 // Mesas in all the tally rows (one pair of figures each), to size the list once.
@@ -274,7 +289,7 @@ template <class Filas> void Unidad_99::Leer_Mesas(const Filas& filas, Progreso_C
             ++e.Total_Mesas;
             ++ordinal;
             TRegistro_Mesas mesa;
-            Escribir_Clave(mesa.Clave, prefijo, ordinal);
+            mesa.Clave = Escribir_Clave(prefijo, ordinal, claves_largas_);
             const int32_t no = lector.Entero();
             const int32_t si = lector.Entero();
             try {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,23 @@ void Ordenar_Rapido(std::span<E> v, Comparar comparar)
 // the list taken before stay valid). Each record moves once along its cycle.
 template <class T> void Permutar(std::vector<T>& lista, const std::vector<uint32_t>& orden)
 {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        // Plain bytes: gathered in their new order, where the reads do not wait on each other
+        // (a cycle's next record is known only once the step before is read), then copied back.
+        constexpr std::size_t adelanto = 8;
+        std::vector<T> ordenada;
+        ordenada.reserve(lista.size());
+        for (std::size_t k = 0; k < orden.size(); ++k) {
+            if (k + adelanto < orden.size()) {
+                __builtin_prefetch(&lista[orden[k + adelanto]]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&lista[orden[k + adelanto]]) +
+                                   sizeof(T) - 1);
+            }
+            ordenada.push_back(lista[orden[k]]);
+        }
+        std::ranges::copy(ordenada, lista.begin());
+        return;
+    }
     std::vector<bool> hecho(orden.size());
     for (std::size_t k = 0; k < orden.size(); ++k) {
         if (hecho[k] || orden[k] == k) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Clave_Mesa.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,7 +43,7 @@ struct TRegistro_Centros
 // One voting table with its tally.
 struct TRegistro_Mesas
 {
-    std::string Clave; // centre number zero-filled to 6, then the mesa ordinal zero-filled to 2
+    Clave_Mesa Clave; // centre number zero-filled to 6, then the mesa ordinal zero-filled to 2
     std::string_view Nombre_Centro; // the centre's Nombre, valid while the mesa list is
     uint8_t Estado = 0;
     uint8_t Municipio = 0;

@@ -102,6 +102,7 @@ void Unidad_99::Liberar_Lista_Mesas()
 {
     lista_mesas_.reset();
     nombres_mesas_.reset();
+    claves_largas_.clear();
 }
 
 void Unidad_99::Ordenar_Mesas(Clave_Orden clave, bool descendente)

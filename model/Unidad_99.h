@@ -9,6 +9,7 @@
 #include "Reglas.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -128,6 +129,8 @@ private:
     // the mesa list, which views the same names and may outlive the centre list.
     std::shared_ptr<const std::string> nombres_centros_;
     std::shared_ptr<const std::string> nombres_mesas_;
+    // The Claves too long to stand in their records, which view them here.
+    std::deque<std::string> claves_largas_;
     TEstadisticas estadisticas_;
 };
 

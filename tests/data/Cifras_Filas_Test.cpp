@@ -236,7 +236,7 @@ TEST(Cifras_Filas, Tallies)
     for (std::size_t i = 0; i < 5; ++i) {
         primeras += mesas[i].Clave + " ";
     }
-    const std::string segunda = mesas[1].Clave;
+    const std::string segunda(mesas[1].Clave);
     EXPECT_EQ(primeras, "00001101 " + segunda + " 00003001 00003002 00003101 ");
     EXPECT_GT(segunda, "000012");
     EXPECT_LT(segunda, "000030");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 
 namespace {
@@ -50,13 +51,36 @@ struct Estado_Carga
     std::vector<TRegistro_Geografica> Geografica;
     std::vector<TRegistro_Centros> Centros;
     std::vector<TRegistro_Mesas> Mesas;
-    // The names the records view, kept as texts: the views end with the load's lists.
+    // The names and keys of the records as texts: the records view them only until the next
+    // load, so two loads compare these instead.
     std::vector<std::string> Nombres_Centros;
     std::vector<std::string> Nombres_Mesas;
+    std::vector<std::string> Claves_Mesas;
     TEstadisticas Estadisticas;
     std::vector<std::string> Llamadas;
 
-    bool operator==(const Estado_Carga&) const = default;
+    bool operator==(const Estado_Carga& otro) const
+    {
+        const auto sin_vistas = [](const Estado_Carga& e) {
+            std::vector<TRegistro_Centros> centros = e.Centros;
+            for (TRegistro_Centros& c : centros) {
+                c.Nombre = {};
+            }
+            std::vector<TRegistro_Mesas> mesas = e.Mesas;
+            for (TRegistro_Mesas& m : mesas) {
+                m.Nombre_Centro = {};
+                m.Clave = Clave_Mesa();
+            }
+            return std::pair(std::move(centros), std::move(mesas));
+        };
+        return std::tie(Error, Geografica_Cargada, Centros_Cargados, Mesas_Cargadas, Geografica,
+                        Nombres_Centros, Nombres_Mesas, Claves_Mesas, Estadisticas, Llamadas) ==
+                   std::tie(otro.Error, otro.Geografica_Cargada, otro.Centros_Cargados,
+                            otro.Mesas_Cargadas, otro.Geografica, otro.Nombres_Centros,
+                            otro.Nombres_Mesas, otro.Claves_Mesas, otro.Estadisticas,
+                            otro.Llamadas) &&
+               sin_vistas(*this) == sin_vistas(otro);
+    }
 };
 
 Estado_Carga Cargar(Unidad_99& datos, const Tablas_Fuzz& tablas)
@@ -86,13 +110,12 @@ Estado_Carga Cargar(Unidad_99& datos, const Tablas_Fuzz& tablas)
     estado.Geografica.assign(geografica.begin(), geografica.end());
     estado.Centros.assign(centros.begin(), centros.end());
     estado.Mesas.assign(mesas.begin(), mesas.end());
-    for (TRegistro_Centros& c : estado.Centros) {
+    for (const TRegistro_Centros& c : estado.Centros) {
         estado.Nombres_Centros.emplace_back(c.Nombre);
-        c.Nombre = {};
     }
-    for (TRegistro_Mesas& m : estado.Mesas) {
+    for (const TRegistro_Mesas& m : estado.Mesas) {
         estado.Nombres_Mesas.emplace_back(m.Nombre_Centro);
-        m.Nombre_Centro = {};
+        estado.Claves_Mesas.emplace_back(m.Clave);
     }
     estado.Estadisticas = datos.Estadisticas();
     estado.Llamadas = std::move(progreso.Llamadas);

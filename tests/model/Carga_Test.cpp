@@ -98,7 +98,9 @@ TEST(Carga, MesaKeysZeroFillCentreTextAndOrdinal)
 {
     Tablas_Prueba tablas{.Geografica = {},
                          .Centros = {R"(7\1\1\1\A\)", R"(99057\99\1\1\B\)"},
-                         .Mesas = {R"(007\1\2\)", R"(99057\)"}};
+                         .Mesas = {R"(007\1\2\)", R"(99057\)",
+                                   // keys of 15 characters and more, the text kept as it stands
+                                   R"(0000000000007\1\1\)", R"(00000000000000000007\3\4\)"}};
     for (int i = 0; i < 14; ++i) {
         tablas.Mesas[1] += R"(1\1\)";
     }
@@ -107,13 +109,18 @@ TEST(Carga, MesaKeysZeroFillCentreTextAndOrdinal)
 
     std::vector<std::string> claves;
     for (const TRegistro_Mesas& mesa : datos.Lista_Mesas()) {
-        claves.push_back(mesa.Clave);
+        claves.emplace_back(mesa.Clave);
     }
     std::vector<std::string> esperadas = {"00000701"}; // the text is padded, not the number
     for (int i = 1; i <= 14; ++i) {
         esperadas.push_back((i < 10 ? "0990570" : "099057") + std::to_string(i));
     }
+    esperadas.push_back("000000000000701");
+    esperadas.push_back("0000000000000000000701");
     EXPECT_EQ(claves, esperadas);
+    // A sort moves the long key with its mesa.
+    datos.Ordenar_Mesas(Clave_Orden::Votos_No, true);
+    EXPECT_EQ(datos.Lista_Mesas().front().Clave, "0000000000000000000701");
 }
 
 // A tally row takes the centre the binary search finds, also where the centre numbers repeat

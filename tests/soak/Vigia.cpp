@@ -334,7 +334,7 @@ void Vigia::Revisar_Principal(bool completa)
             grid_principal_.Cells(5, r) != Mascara_Entero(m.Votos_Si, miles)) {
             Falla(QStringLiteral("mesa grid row %1 does not show mesa %2 of the list")
                       .arg(r)
-                      .arg(QString::fromStdString(m.Clave)));
+                      .arg(QString::fromStdString(std::string(m.Clave))));
             return;
         }
     }

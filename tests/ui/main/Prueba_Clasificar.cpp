@@ -53,7 +53,7 @@ std::vector<std::string> Claves_Mesas()
 {
     std::vector<std::string> claves;
     for (const TRegistro_Mesas& mesa : Datos().Lista_Mesas()) {
-        claves.push_back(mesa.Clave);
+        claves.emplace_back(mesa.Clave);
     }
     return claves;
 }
