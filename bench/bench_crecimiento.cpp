@@ -128,9 +128,15 @@ int main(int argc, char** argv)
     Ventanas_Bench entorno(tablas.at(1)->Tablas());
     ventanas = &entorno;
     Registrar();
-    // The list fill formats no row, so even 64 times the data fills in under 20 ms.
+    // The list fill formats no row, so even 64 times the data fills in under 20 ms; the sort
+    // moves each record once, so 64 times the data sorts in under 60 ms.
     Tabla_Resultados informe(
-        [](const std::string& nombre) { return nombre == "Mostrar_Mesas/64" ? 20.0 : 0.0; }, tabla);
+        [](const std::string& nombre) {
+            return nombre == "Mostrar_Mesas/64"                  ? 20.0
+                   : nombre == "Ordenar/Votos_NO/Descendente/64" ? 60.0
+                                                                 : 0.0;
+        },
+        tabla);
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
     ventanas = nullptr;

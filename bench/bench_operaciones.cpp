@@ -204,7 +204,7 @@ void Registrar()
 }
 
 // The full list fill has 30 ms; a sort with its refill 8 ms, now that a refill formats only
-// the rows it draws; every other operation 10 ms.
+// the rows it draws; the sort alone, over compact keys, 5 ms; every other operation 10 ms.
 double Meta_ms(const std::string& nombre)
 {
     if (nombre.starts_with("Mostrar_Mesas")) {
@@ -212,6 +212,9 @@ double Meta_ms(const std::string& nombre)
     }
     if (nombre.starts_with("Clasificar")) {
         return 8.0;
+    }
+    if (nombre.starts_with("Ordenar")) {
+        return 5.0;
     }
     return 10.0;
 }
