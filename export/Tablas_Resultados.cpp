@@ -129,6 +129,20 @@ std::vector<std::string> Columnas(std::initializer_list<std::string> medio,
     return columnas;
 }
 
+// The sources, one sentence each; the last without its full stop, which the file adds.
+std::string Fuentes()
+{
+    std::string texto;
+    for (const std::string_view frase : Fuentes_Publicadas) {
+        if (!texto.empty()) {
+            texto += ' ';
+        }
+        texto += frase;
+    }
+    texto.pop_back();
+    return texto;
+}
+
 } // namespace
 
 std::string Nombre_Lugar(std::string_view nombre)
@@ -143,7 +157,9 @@ std::string Nombre_Centro(std::string_view nombre)
 
 std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& procedencia)
 {
-    std::string texto = "Datos: geografía del registro electoral; ";
+    std::string texto = "Datos: estados, municipios y parroquias con los códigos del Consejo "
+                        "Nacional Electoral y los nombres del registro de 2004 (seis parroquias "
+                        "posteriores, contadas en la de la que salieron); ";
     const Cobertura_Publicada c = Calcular_Cobertura(datos, procedencia);
     if (!procedencia.Cargada()) {
         return texto + "votos sin indicación de qué cifras son publicadas";
@@ -159,7 +175,8 @@ std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& proced
            "," + std::to_string(decimas % 10) +
            " % de los votos válidos) son los publicados por la autoridad electoral; los de los "
            "demás centros y el reparto de cada centro entre sus mesas son reconstruidos, no "
-           "resultados oficiales";
+           "resultados oficiales. " +
+           Fuentes();
 }
 
 Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& procedencia,

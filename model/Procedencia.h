@@ -3,10 +3,19 @@
 
 #include "Unidad_99.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+// The sources of the published figures, one short sentence each, in UTF-8: the authority's
+// per-centre results, the site that presented them, and the archived copies they were read from.
+inline constexpr std::array<std::string_view, 3> Fuentes_Publicadas = {
+    "Fuente: resultados por centro del Consejo Nacional Electoral.",
+    "Presentados en 2004-2007 por el sitio de resultados esdata.info.",
+    "Leídos de las copias de ese sitio en el Internet Archive.",
+};
 
 // How a published centre voted.
 enum class Forma_Votacion : uint8_t

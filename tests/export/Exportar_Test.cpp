@@ -288,6 +288,12 @@ TEST(Exportar_Tablas_Embebidas, Marca_Exactamente_Los_Centros_Publicados)
             << linea;
         EXPECT_NE(linea.find("reconstruidos"), std::string::npos) << linea;
         EXPECT_EQ(linea.find("sintétic"), std::string::npos) << linea;
+        // The three sources, each in its sentence.
+        for (const char* fuente : {"Fuente: resultados por centro del Consejo Nacional Electoral.",
+                                   "por el sitio de resultados esdata.info.",
+                                   "copias de ese sitio en el Internet Archive."}) {
+            EXPECT_NE(linea.find(fuente), std::string::npos) << linea;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "Mascaras.h"
 
+#include <QStringList>
+
 namespace {
 
 QString Forma(Forma_Votacion forma)
@@ -34,6 +36,16 @@ QString Porciento(int64_t parte, int64_t todo, QStringView miles, QStringView de
            QStringLiteral(" %");
 }
 
+// The sources, one sentence each, joined by the separator.
+QString Fuentes(QStringView separador)
+{
+    QStringList frases;
+    for (const std::string_view frase : Fuentes_Publicadas) {
+        frases << QString::fromUtf8(frase.data(), static_cast<qsizetype>(frase.size()));
+    }
+    return frases.join(separador);
+}
+
 } // namespace
 
 QString Texto_Procedencia(const TRegistro_Procedencia* r, QStringView separador_miles,
@@ -44,7 +56,7 @@ QString Texto_Procedencia(const TRegistro_Procedencia* r, QStringView separador_
                               "publicados por centro. Sus votos se generaron para reproducir "
                               "los totales oficiales; no son resultados oficiales.");
     }
-    QString texto = QStringLiteral("Totales publicados por el Consejo Nacional Electoral.\n");
+    QString texto = QStringLiteral("Totales publicados.\n") + Fuentes(u"\n") + u'\n';
     texto += QStringLiteral("Electores inscritos: ") + Entero(r->Registrados, separador_miles);
     texto += QStringLiteral("; votos nulos: ") + Entero(r->Nulos, separador_miles);
     if (r->Registrados > 0) {
@@ -64,5 +76,5 @@ QString Texto_Cobertura(const Cobertura_Publicada& c, QStringView separador_mile
            Entero(c.centros_publicados, separador_miles) + QStringLiteral(" de ") +
            Entero(c.centros, separador_miles) + QStringLiteral(" centros, ") +
            Porciento(c.votos_publicados, c.votos, separador_miles, separador_decimal) +
-           QStringLiteral(" de los votos válidos; el resto, reconstruido.");
+           QStringLiteral(" de los votos válidos; el resto, reconstruido. ") + Fuentes(u" ");
 }

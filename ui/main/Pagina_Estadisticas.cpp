@@ -78,7 +78,7 @@ void TForm1::Crear_Tab_Estadisticas()
 
     Label_Cobertura_Estadisticas = new QLabel(Tab_Estadisticas);
     Label_Cobertura_Estadisticas->setObjectName(QStringLiteral("Label_Cobertura_Estadisticas"));
-    Label_Cobertura_Estadisticas->setGeometry(178, 428, 335, 30);
+    Label_Cobertura_Estadisticas->setGeometry(178, 428, 335, 90);
     Label_Cobertura_Estadisticas->setWordWrap(true);
     Label_Cobertura_Estadisticas->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label_Cobertura_Estadisticas->setText(Cobertura);

@@ -290,7 +290,10 @@ void TestMascaras::textoProcedencia()
     const TRegistro_Procedencia once{11, 1494, 20, Forma_Votacion::Electronica, 538 + 498};
     QCOMPARE(
         Texto_Procedencia(&once, u".", u","),
-        QStringLiteral(u"Totales publicados por el Consejo Nacional Electoral.\n"
+        QStringLiteral(u"Totales publicados.\n"
+                       u"Fuente: resultados por centro del Consejo Nacional Electoral.\n"
+                       u"Presentados en 2004-2007 por el sitio de resultados esdata.info.\n"
+                       u"Leídos de las copias de ese sitio en el Internet Archive.\n"
                        u"Electores inscritos: 1.494; votos nulos: 20; participación: 70,68 %.\n"
                        u"Votación electrónica.\n"
                        u"El reparto de sus votos entre las mesas es una reconstrucción."));
@@ -305,7 +308,10 @@ void TestMascaras::textoProcedencia()
     const Cobertura_Publicada c{8322, 6265, 9775617, 8956463};
     QCOMPARE(Texto_Cobertura(c, u",", u"."),
              QStringLiteral(u"Cifras publicadas por centro: 6,265 de 8,322 centros, 91.62 % de "
-                            u"los votos válidos; el resto, reconstruido."));
+                            u"los votos válidos; el resto, reconstruido. "
+                            u"Fuente: resultados por centro del Consejo Nacional Electoral. "
+                            u"Presentados en 2004-2007 por el sitio de resultados esdata.info. "
+                            u"Leídos de las copias de ese sitio en el Internet Archive."));
 }
 
 QTEST_APPLESS_MAIN(TestMascaras)

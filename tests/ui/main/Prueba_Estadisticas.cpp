@@ -134,9 +134,13 @@ void Prueba_Estadisticas::contadores_en_cero()
 void Prueba_Estadisticas::cobertura()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString esperado = QStringLiteral(u"Cifras publicadas por centro: 6.265 de 8.322 "
-                                            u"centros, 91,62 % de los votos válidos; el resto, "
-                                            u"reconstruido.");
+    const QString esperado =
+        QStringLiteral(u"Cifras publicadas por centro: 6.265 de 8.322 "
+                       u"centros, 91,62 % de los votos válidos; el resto, "
+                       u"reconstruido. "
+                       u"Fuente: resultados por centro del Consejo Nacional Electoral. "
+                       u"Presentados en 2004-2007 por el sitio de resultados esdata.info. "
+                       u"Leídos de las copias de ese sitio en el Internet Archive.");
     const auto textos = [](const Ventana_Prueba& v) {
         QStringList vistos;
         for (const char* rotulo : {"Label_Cobertura_Estadisticas", "Label_Cobertura"}) {
