@@ -85,8 +85,12 @@ int main(int argc, char* argv[])
             std::cerr << texto.nombre << ": does not unscramble to itself\n";
             return 1;
         }
-        salida << "inline constexpr std::string_view " << texto.nombre << "{\n"
-               << Literal(cifrado) << ",\n    " << cifrado.size() << "};\n";
+        salida << "inline constexpr std::string_view " << texto.nombre;
+        if (cifrado.empty()) {
+            salida << "{\"\", 0};\n"; // on one line, as clang-format has it
+        } else {
+            salida << "{\n" << Literal(cifrado) << ",\n    " << cifrado.size() << "};\n";
+        }
     }
     salida << "\n} // namespace Datos_Autor\n";
 
