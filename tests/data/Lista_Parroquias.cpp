@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> Abreviat
 constexpr std::array<std::string_view, 7> Niveles = {"PQ", "CM", "MP", "MPO", "EDO", "ED", "DTTO"};
 constexpr std::array<std::string_view, 6> Enlaces = {"DE", "DEL", "LA", "LAS", "LOS", "EL"};
 
-bool Es(std::string_view palabra, auto const& lista)
+bool Es(std::string_view palabra, const auto& lista)
 {
     return std::ranges::find(lista, palabra) != lista.end();
 }
