@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -50,6 +51,9 @@ void Nombrar_Carpeta_Ejecucion()
 
 int main(int argc, char* argv[])
 {
+    // A file size limit then fails the write (EFBIG), which is reported, instead of killing the
+    // program halfway through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     // --help, --version and the export end here, before any window or display is needed.
     if (const auto salida = Ejecutar_Linea_Comandos(
             std::span<char* const>(argv, static_cast<std::size_t>(argc)), std::cout, std::cerr)) {
