@@ -43,7 +43,11 @@ ENTERO = re.compile(r"-?[0-9]+")
 
 def validar_paquete(carpeta, separador, decimal):
     """The Table Schema rules an analysis tool relies on, checked against the files."""
-    with open(os.path.join(carpeta, "datapackage.json"), encoding="utf-8") as f:
+    descriptor = os.path.join(carpeta, "datapackage.json")
+    if not os.path.exists(descriptor):
+        fallos.append(f"no datapackage.json in {os.listdir(carpeta)}")
+        return
+    with open(descriptor, encoding="utf-8") as f:
         paquete = json.load(f)
     esperar(paquete.get("profile") == "tabular-data-package", f"profile {paquete.get('profile')}")
     esperar(all(l.get("name") for l in paquete.get("licenses", [])) and paquete.get("licenses"), "no licence")
@@ -89,7 +93,6 @@ def validar_paquete(carpeta, separador, decimal):
                 esperar(columna.dtype.kind == "i", f"{r['path']}: pandas reads {c['name']} as {columna.dtype}")
             elif c["type"] in ("integer", "number"):
                 esperar(columna.dtype.kind in "if", f"{r['path']}: pandas reads {c['name']} as {columna.dtype}")
-    return paquete
 
 
 with tempfile.TemporaryDirectory() as carpeta:
@@ -109,7 +112,7 @@ with tempfile.TemporaryDirectory() as carpeta:
     esperar(libro.sheetnames == HOJAS + ["Fuente"], f"sheets {libro.sheetnames}")
     formulas = [c.coordinate for h in libro for fila in h.iter_rows() for c in fila if c.data_type == "f"]
     esperar(not formulas, f"formula cells {formulas[:5]}")
-    fuente = [list(f) for f in libro["Fuente"].iter_rows(values_only=True)]
+    fuente = [list(f) for f in libro["Fuente"].iter_rows(values_only=True)] if "Fuente" in libro else []
     textos = " ".join(str(v) for f in fuente for v in f if v is not None)
     for texto in ("Resultados Velmora 15/8/2004", "GPL-3.0-or-later", "Consejo Nacional Electoral",
                   "son los publicados por la autoridad electoral"):
