@@ -12,8 +12,8 @@ namespace {
 
 void Agregar_Campo(std::string& salida, std::string_view campo, char separador)
 {
-    const bool citar =
-        campo.find_first_of(std::string{separador, '"', '\r', '\n'}) != std::string_view::npos;
+    const bool citar = std::ranges::any_of(
+        campo, [separador](char c) { return c == separador || c == '"' || c == '\r' || c == '\n'; });
     if (!citar) {
         salida += campo;
         return;

@@ -195,8 +195,9 @@ void Escribir_Fuente(const Funciones_Xlsx& xlsx, lxw_worksheet* hoja,
     ++fila;
     linea({"Hoja", "Columna", "Tipo", "Descripción"}, cabecera);
     for (const Tabla_Exportada& t : tablas) {
+        const std::vector<std::string_view> tipos = Tipos_Columnas(t);
         for (std::size_t c = 0; c < t.Columnas.size(); ++c) {
-            linea({Nombre_Hoja(t.Nombre), t.Columnas[c], Tipo_Columna(t, c),
+            linea({Nombre_Hoja(t.Nombre), t.Columnas[c], tipos[c],
                    Descripcion_Columna(t.Columnas[c])},
                   nullptr);
         }
@@ -220,6 +221,7 @@ void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Ex
     std::string carpeta = archivo.Carpeta_Biblioteca();
     lxw_workbook_options opciones{};
     opciones.tmpdir = carpeta.data();
+    opciones.constant_memory = LXW_TRUE;
     errno = 0;
     std::unique_ptr<lxw_workbook, decltype(xlsx.lxw_workbook_free)> libro(
         xlsx.workbook_new_opt(ruta.c_str(), &opciones), xlsx.lxw_workbook_free);

@@ -124,8 +124,9 @@ std::string Linea_Recurso(const Recurso_Paquete& r)
              ", \"lineTerminator\": \"\\r\\n\", \"quoteChar\": \"\\\"\", \"doubleQuote\": true, "
              "\"header\": true}";
     linea += ", \"schema\": {\"fields\": [";
+    const std::vector<std::string_view> tipos = Tipos_Columnas(t);
     for (std::size_t c = 0; c < t.Columnas.size(); ++c) {
-        const std::string_view tipo = Tipo_Columna(t, c);
+        const std::string_view tipo = tipos[c];
         linea += c > 0 ? ", " : "";
         linea += "{\"name\": " + Json(t.Columnas[c]) + ", \"title\": " + Json(t.Columnas[c]) +
                  ", \"type\": " + Json(tipo);
@@ -192,28 +193,26 @@ std::string_view Descripcion_Columna(std::string_view columna)
     return d == mapa.end() ? std::string_view{} : d->second;
 }
 
-std::string_view Tipo_Columna(const Tabla_Exportada& tabla, std::size_t columna)
+std::vector<std::string_view> Tipos_Columnas(const Tabla_Exportada& tabla)
 {
-    bool porcentaje = false;
-    bool entero = false;
+    // What a column's cells hold, in one pass over the rows.
+    std::vector<uint8_t> clases(tabla.Columnas.size());
     for (const auto& fila : tabla.Filas) {
-        if (columna >= fila.size()) {
-            continue;
-        }
-        switch (fila[columna].Clase) {
-        case Celda_Exportada::Tipo::Texto:
-            return "string";
-        case Celda_Exportada::Tipo::Porcentaje:
-            porcentaje = true;
-            break;
-        case Celda_Exportada::Tipo::Entero:
-            entero = true;
-            break;
-        case Celda_Exportada::Tipo::Vacia:
-            break;
+        for (std::size_t c = 0; c < fila.size() && c < clases.size(); ++c) {
+            clases[c] |= static_cast<uint8_t>(1u << static_cast<unsigned>(fila[c].Clase));
         }
     }
-    return porcentaje ? "number" : entero ? "integer" : "string";
+    std::vector<std::string_view> tipos;
+    for (const uint8_t clase : clases) {
+        const auto tiene = [clase](Celda_Exportada::Tipo t) {
+            return (clase & (1u << static_cast<unsigned>(t))) != 0;
+        };
+        tipos.push_back(tiene(Celda_Exportada::Tipo::Texto)        ? "string"
+                        : tiene(Celda_Exportada::Tipo::Porcentaje) ? "number"
+                        : tiene(Celda_Exportada::Tipo::Entero)     ? "integer"
+                                                                   : "string");
+    }
+    return tipos;
 }
 
 std::string Nombre_Recurso(std::string_view archivo)

@@ -45,8 +45,8 @@ std::string Nombre_Recurso(std::string_view archivo);
 // empty for a caption the tables do not have.
 std::string_view Descripcion_Columna(std::string_view columna);
 
-// The Table Schema type of a column: "integer", "number" or "string".
-std::string_view Tipo_Columna(const Tabla_Exportada& tabla, std::size_t columna);
+// The Table Schema type of each column: "integer", "number" or "string".
+std::vector<std::string_view> Tipos_Columnas(const Tabla_Exportada& tabla);
 
 // What every file says of its figures' licence and sources.
 inline constexpr const char* Licencia_Datos = "GPL-3.0-or-later";
