@@ -12,8 +12,9 @@ namespace {
 
 void Agregar_Campo(std::string& salida, std::string_view campo, char separador)
 {
-    const bool citar = std::ranges::any_of(
-        campo, [separador](char c) { return c == separador || c == '"' || c == '\r' || c == '\n'; });
+    const bool citar = std::ranges::any_of(campo, [separador](char c) {
+        return c == separador || c == '"' || c == '\r' || c == '\n';
+    });
     if (!citar) {
         salida += campo;
         return;
@@ -26,6 +27,13 @@ void Agregar_Campo(std::string& salida, std::string_view campo, char separador)
         salida += c;
     }
     salida += '"';
+}
+
+// Whether a spreadsheet would take the text for a formula.
+bool Parece_Formula(std::string_view texto)
+{
+    return !texto.empty() &&
+           std::string_view("=+-@\t\r").find(texto.front()) != std::string_view::npos;
 }
 
 void Agregar_Celda(std::string& salida, const Celda_Exportada& celda, const Formato_Csv& formato)
@@ -42,12 +50,6 @@ void Agregar_Celda(std::string& salida, const Celda_Exportada& celda, const Form
 }
 
 } // namespace
-
-bool Parece_Formula(std::string_view texto)
-{
-    return !texto.empty() &&
-           std::string_view("=+-@\t\r").find(texto.front()) != std::string_view::npos;
-}
 
 std::string Texto_Csv(const Tabla_Exportada& tabla, const Formato_Csv& formato)
 {

@@ -21,9 +21,6 @@ struct Formato_Csv
 // (it begins with =, +, -, @, a tab or a carriage return) gets a leading apostrophe.
 std::string Texto_Csv(const Tabla_Exportada& tabla, const Formato_Csv& formato = {});
 
-// Whether a text cell is written with the apostrophe.
-bool Parece_Formula(std::string_view texto);
-
 // Writes the file, and datapackage.json describing it beside it, each through a temporary file
 // in the folder, the two put in place together; throws Error_Exportacion.
 void Guardar_Csv(const std::filesystem::path& destino, const Tabla_Exportada& tabla,

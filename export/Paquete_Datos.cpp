@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Paquete_Datos.h"
 
-#include "Ayudantes.h"
-
 #include <cstdio>
 #include <map>
 
@@ -245,9 +243,6 @@ std::string Texto_Paquete(std::span<const Recurso_Paquete> recursos,
 {
     std::string texto(Cabecera);
     texto += "  \"title\": " + Json(Nombre_Programa()) + ",\n";
-    if (const std::string version = Version_Programa(); !version.empty()) {
-        texto += "  \"version\": " + Json(version) + ",\n";
-    }
     if (!recursos.empty() && !recursos.front().Tabla->Origen.empty()) {
         texto += "  \"description\": " + Json(recursos.front().Tabla->Origen + ".") + ",\n";
     }
