@@ -156,6 +156,17 @@ Error_Exportacion::Error_Exportacion(const std::filesystem::path& ruta, int erro
 Archivo_Temporal::Archivo_Temporal(std::filesystem::path destino, Forma forma)
     : destino_(std::move(destino)), nombre_(destino_.filename().string()), forma_(forma)
 {
+    // A constructor that throws runs no destructor: what it made so far goes here.
+    try {
+        Crear();
+    } catch (...) {
+        Liberar();
+        throw;
+    }
+}
+
+void Archivo_Temporal::Crear()
+{
     if (nombre_.empty() || nombre_ == "." || nombre_ == "..") {
         Fallar(EISDIR);
     }
@@ -216,6 +227,11 @@ Archivo_Temporal::Archivo_Temporal(std::filesystem::path destino, Forma forma)
 
 Archivo_Temporal::~Archivo_Temporal()
 {
+    Liberar();
+}
+
+void Archivo_Temporal::Liberar() noexcept
+{
     if (descriptor_ != -1) {
         close(descriptor_);
     }
@@ -232,6 +248,8 @@ Archivo_Temporal::~Archivo_Temporal()
     if (carpeta_ != -1) {
         close(carpeta_);
     }
+    descriptor_ = privada_ = carpeta_ = -1;
+    temporal_.clear();
 }
 
 void Archivo_Temporal::Fallar(int error) const

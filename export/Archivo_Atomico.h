@@ -70,6 +70,9 @@ private:
         Reemplazado,   // plain rename over the old one: no way back
     };
 
+    void Crear();
+    // Closes what is open and removes what was not put in place.
+    void Liberar() noexcept;
     [[noreturn]] void Fallar(int error) const;
     // The destination as it stands, if any; throws when it is no file to replace.
     std::optional<struct stat> Comprobar_Destino() const;

@@ -40,10 +40,17 @@ TEST(Exportar_Archivos, Carpeta_Que_No_Admite_Archivos_Nombra_Ruta_Y_Razon)
         fs::path Destino;
         const char* Razon;
     };
+    fs::create_directory(carpeta.Ruta() / "una_carpeta");
     const Caso casos[] = {
         {carpeta.Ruta() / "no_existe" / "mesas.csv", "No existe el archivo o la carpeta"},
         {archivo / "mesas.csv", "No es una carpeta"},
+        {carpeta.Ruta() / "una_carpeta", "Es una carpeta"},
     };
+    // A failed save keeps no descriptor open: the window saves again and again.
+    const auto abiertos = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto antes = abiertos();
     for (const Caso& caso : casos) {
         for (const bool libro : {false, true}) {
             SCOPED_TRACE(caso.Destino.string() + (libro ? " as xlsx" : " as csv"));
@@ -62,7 +69,9 @@ TEST(Exportar_Archivos, Carpeta_Que_No_Admite_Archivos_Nombra_Ruta_Y_Razon)
             }
         }
     }
-    EXPECT_EQ(Archivos(carpeta.Ruta()), std::set<std::string>{"un_archivo"});
+    EXPECT_EQ(abiertos(), antes);
+    EXPECT_EQ(Archivos(carpeta.Ruta()), (std::set<std::string>{"un_archivo", "una_carpeta"}));
+    EXPECT_TRUE(fs::is_empty(carpeta.Ruta() / "una_carpeta"));
 }
 
 // The file size limit makes every write past a few bytes fail, as a full disk would.
