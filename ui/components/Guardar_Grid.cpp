@@ -40,10 +40,12 @@ void Guardar(TAdvStringGrid& grid, const Proveedor_Tabla& proveedor, bool excel)
     if (!todo) {
         guardable->Nombre_Archivo +=
             QStringLiteral("-filas-%1-%2").arg(primera + 1).arg(ultima + 1);
-        guardable->Tabla.Filtro = QStringLiteral("filas %1 a %2 de la lista")
-                                      .arg(primera + 1)
-                                      .arg(ultima + 1)
-                                      .toStdString();
+        // After any filter the window gave the table.
+        std::string& filtro = guardable->Tabla.Filtro;
+        filtro += (filtro.empty() ? "" : "; ") + QStringLiteral("filas %1 a %2 de la lista")
+                                                     .arg(primera + 1)
+                                                     .arg(ultima + 1)
+                                                     .toStdString();
     }
     QString filtros = Filtro_Xlsx;
     if (!excel) {

@@ -53,7 +53,8 @@ void TestGuardarGrid::init()
                               .Descripcion = "Filas",
                               .Origen = {},
                               .Columnas = {"N"},
-                              .Filas = {}};
+                              .Filas = {},
+                              .Filtro = "lo que la ventana filtra"};
         for (int i = std::max(primera, 0); i <= std::min(ultima, 5); ++i) {
             tabla.Filas.push_back({Celda_Exportada::De_Entero(i)});
         }
@@ -122,7 +123,9 @@ void TestGuardarGrid::ctrlSSavesWholeGridOrSelectedBlock()
     QCOMPARE(archivo.readAll(), QByteArray("N\r\n1\r\n2\r\n3\r\n"));
     archivo.close();
     QVERIFY(paquete.open(QIODevice::ReadOnly));
-    QVERIFY(paquete.readAll().contains("\"description\": \"Filas; filas 2 a 4 de la lista.\""));
+    // The selected rows' line follows the window's own filter.
+    QVERIFY(paquete.readAll().contains(
+        "\"description\": \"Filas; lo que la ventana filtra; filas 2 a 4 de la lista.\""));
     paquete.close();
 
     // Under one fixed row the same grid rows are data rows 2 to 4.
