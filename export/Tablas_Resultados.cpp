@@ -104,10 +104,9 @@ void Agregar_Publicadas(Fila& fila, const TRegistro_Procedencia* publicado)
     }
     fila.push_back(Numero(publicado->Registrados));
     fila.push_back(Numero(publicado->Nulos));
-    if (publicado->Registrados > 0) {
-        fila.push_back(Celda_Exportada::De_Porcentaje(
-            100.0 * (static_cast<double>(publicado->Validos) + publicado->Nulos) /
-            publicado->Registrados));
+    if (const std::optional<double> participacion =
+            Participacion(publicado->Validos, publicado->Nulos, publicado->Registrados)) {
+        fila.push_back(Celda_Exportada::De_Porcentaje(*participacion));
     } else {
         fila.emplace_back();
     }

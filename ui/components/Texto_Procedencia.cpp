@@ -2,6 +2,7 @@
 #include "Texto_Procedencia.h"
 
 #include "Mascaras.h"
+#include "Reglas.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ QString Texto_Procedencia(const TRegistro_Procedencia* r, QStringView separador_
     QString texto = QStringLiteral("Totales publicados por el Consejo Nacional Electoral.\n");
     texto += QStringLiteral("Electores inscritos: ") + Entero(r->Registrados, separador_miles);
     texto += QStringLiteral("; votos nulos: ") + Entero(r->Nulos, separador_miles);
-    if (r->Registrados > 0) {
-        texto += QStringLiteral("; participación: ") + Porciento(int64_t{r->Validos} + r->Nulos,
-                                                                 r->Registrados, separador_miles,
-                                                                 separador_decimal);
+    if (const std::optional<double> participacion =
+            Participacion(r->Validos, r->Nulos, r->Registrados)) {
+        texto += QStringLiteral("; participación: ") +
+                 Mascara_Decimal(*participacion, separador_miles, separador_decimal) +
+                 QStringLiteral(" %");
     }
     texto += QStringLiteral(".\n") + Forma(r->Forma);
     texto += QStringLiteral("\nEl reparto de sus votos entre las mesas es una reconstrucción.");
