@@ -135,6 +135,7 @@ void TForm1::FormActivate()
         Mostrar_Mesas();
     }
     Terminar_Operacion();
+    emit Inicio_Terminado();
 }
 
 void TForm1::Informar_Error_Carga(const Error_Carga& error)

@@ -68,6 +68,11 @@ public:
     void Ir_A_Clasificar();
     int Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const;
 
+signals:
+    // The start sequence is over: the lists loaded and the mesa list filled, or the load failed
+    // and was reported. Once per window.
+    void Inicio_Terminado();
+
 public slots:
     void FormActivate();
     void Timer1Timer();
