@@ -3,6 +3,7 @@
 
 #include "Apariencia.h"
 #include "Centrado.h"
+#include "Disposicion_Grid.h"
 #include "Procedencia.h"
 #include "TPageControl.h"
 #include "TPanel.h"
