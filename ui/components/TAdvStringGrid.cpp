@@ -227,7 +227,9 @@ void TAdvStringGrid::MergeCells(int col, int row, int spanX, int spanY)
     if (!(inHeader || inBody) || !oneSide || !model_->merge(col, row, spanX, spanY)) {
         return;
     }
-    applyBodySpans();
+    if (inBody) { // the view spans body blocks only; header blocks are the header view's
+        applyBodySpans();
+    }
 }
 
 bool TAdvStringGrid::IsBaseCell(int col, int row) const
@@ -268,6 +270,10 @@ int TAdvStringGrid::ColWidths(int col) const
 void TAdvStringGrid::setColWidths(int col, int width)
 {
     if (col < 0 || col >= ColCount()) {
+        return;
+    }
+    const bool hidden = col >= FixedCols() && header_->isSectionHidden(col - FixedCols());
+    if (width == ColWidths(col) && (width <= 0) == hidden) {
         return;
     }
     model_->setColumnWidth(col, width);
