@@ -157,7 +157,7 @@ void TAdvStringGrid::setRowSource(std::shared_ptr<const GridRowSource> source, i
     model_->setRowSource(std::move(source), first);
 }
 
-const GridRowSource* TAdvStringGrid::rowSource() const
+const GridRowSource* TAdvStringGrid::RowSource() const
 {
     return model_->rowSource();
 }
@@ -167,17 +167,17 @@ void TAdvStringGrid::RowSourceChanged()
     model_->rowSourceChanged();
 }
 
-GridCell TAdvStringGrid::cellAt(int col, int row) const
+GridCell TAdvStringGrid::CellAt(int col, int row) const
 {
     return model_->cell(col, row);
 }
 
-QString TAdvStringGrid::toolTipAt(int col, int row) const
+QString TAdvStringGrid::ToolTipAt(int col, int row) const
 {
     return model_->toolTip(col, row);
 }
 
-QString TAdvStringGrid::descriptionAt(int col, int row) const
+QString TAdvStringGrid::DescriptionAt(int col, int row) const
 {
     return model_->sourceToolTip(col, row);
 }
@@ -420,7 +420,7 @@ QString TAdvStringGrid::SelectedText() const
         for (int row = SelectionTop(); row <= SelectionBottom(); ++row) {
             bool empty = true;
             const QString fields = line([this, row, &empty](int col) {
-                QString text = cellAt(col, row).text;
+                QString text = CellAt(col, row).text;
                 empty = empty && text.isEmpty();
                 return text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
             });

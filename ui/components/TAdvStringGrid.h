@@ -51,18 +51,18 @@ public:
     // rowCount() are the grid's own); they are made when read and never stored, and writes to
     // their cells are ignored. Clearing rows that include first, or another source, ends it.
     void setRowSource(std::shared_ptr<const GridRowSource> source, int first);
-    const GridRowSource* rowSource() const;
+    const GridRowSource* RowSource() const;
     // The data under the source changed: its rows are read anew and repainted (once per batch).
     void RowSourceChanged();
 
     // A cell as the model gives it to painting, copying and assistive technology alike.
-    GridCell cellAt(int col, int row) const;
+    GridCell CellAt(int col, int row) const;
     // What the pointer resting on a body cell shows: the row source's tooltip where it gives
     // one, else the whole text of a cell it does not fit; empty elsewhere.
-    QString toolTipAt(int col, int row) const;
+    QString ToolTipAt(int col, int row) const;
     // What assistive technology reads as a body cell's description: the row source's tooltip
     // (the cell's accessible name is its whole text, cut or not).
-    QString descriptionAt(int col, int row) const;
+    QString DescriptionAt(int col, int row) const;
     // Whether a body cell's text is too wide for its cell (or merged block).
     bool TextCut(int col, int row) const;
 

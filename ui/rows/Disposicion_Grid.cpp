@@ -73,7 +73,7 @@ void Disposicion_Grid::Mostrar(int primera_fila, std::shared_ptr<const Filas_Con
 
 std::optional<Tabla_Guardable> Disposicion_Grid::Guardable(int primera, int ultima) const
 {
-    if (filas_ == nullptr || grid_.rowSource() != filas_.get()) {
+    if (filas_ == nullptr || grid_.RowSource() != filas_.get()) {
         return std::nullopt;
     }
     std::optional<Tabla_Exportada> tabla = filas_->Tabla(primera, ultima);

@@ -640,7 +640,7 @@ void TestGrid::rowSourceIsReadThroughEveryPath()
     fuente->filas = 4;
     QCOMPARE(grid->Cells(0, 2), QStringLiteral("r0"));
     grid->ClearRows(2, grid->RowCount() - 2);
-    QVERIFY(grid->rowSource() == nullptr);
+    QVERIFY(grid->RowSource() == nullptr);
     QCOMPARE(grid->Cells(0, 2), QString());
     grid->setCells(0, 2, QStringLiteral("propia"));
     QCOMPARE(grid->Cells(0, 2), QStringLiteral("propia"));

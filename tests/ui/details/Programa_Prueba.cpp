@@ -166,7 +166,7 @@ QStringList Ajustes(const TAdvStringGrid& grid, int first)
     QStringList ajustes;
     for (int row = first; row < grid.RowCount(); ++row) {
         for (int col = 0; col < grid.ColCount(); ++col) {
-            const GridCell celda = grid.cellAt(col, row);
+            const GridCell celda = grid.CellAt(col, row);
             if (celda.hasColor || celda.hasAlignment) {
                 ajustes << QStringLiteral("%1,%2:%3/%4")
                                .arg(col)
