@@ -90,6 +90,6 @@ void TForma_Detalles::Mostrar_Centros(std::int32_t Estado, std::int32_t Municipi
     }
     grid.setRowCount(static_cast<int>(listadas.size()) + 4);
     disposicion_->Mostrar(
-        2, std::make_shared<Filas_Centros>(std::move(listadas), Separadores::Del_Locale()),
+        2, std::make_shared<Filas_Mesas_Parroquia>(std::move(listadas), Separadores::Del_Locale()),
         Nombre_De_Lugar(datos, "parroquia", Estado, Municipio, Parroquia));
 }

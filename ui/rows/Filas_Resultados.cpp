@@ -195,14 +195,16 @@ void Filas_Entidades::row(int index, std::vector<GridCell>& cells) const
     Alinear(cells, Centros, Porc_Total, Qt::AlignRight);
 }
 
-Filas_Centros::Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
-                             const Lista_Procedencia& procedencia, const Unidad_99& datos)
+Filas_Mesas_Parroquia::Filas_Mesas_Parroquia(std::vector<TRegistro_Mesas> mesas,
+                                             Separadores separadores,
+                                             const Lista_Procedencia& procedencia,
+                                             const Unidad_99& datos)
     : mesas_(std::move(mesas)), sep_(std::move(separadores)), procedencia_(procedencia),
       datos_(datos)
 {
 }
 
-std::optional<Tabla_Exportada> Filas_Centros::Tabla(int primera, int ultima) const
+std::optional<Tabla_Exportada> Filas_Mesas_Parroquia::Tabla(int primera, int ultima) const
 {
     const auto mesas = Registros_De(mesas_, primera, ultima);
     if (mesas.empty() || !datos_.Mesas_Cargadas()) {
@@ -211,7 +213,7 @@ std::optional<Tabla_Exportada> Filas_Centros::Tabla(int primera, int ultima) con
     return Tabla_Mesas(datos_, procedencia_, mesas);
 }
 
-QString Filas_Centros::toolTip(int index, int column) const
+QString Filas_Mesas_Parroquia::toolTip(int index, int column) const
 {
     if (column != Col_Niveles::Nombre) {
         return {};
@@ -220,7 +222,7 @@ QString Filas_Centros::toolTip(int index, int column) const
     return Ayuda_Centro(procedencia_, Centro_De_Mesa(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
-void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
+void Filas_Mesas_Parroquia::row(int index, std::vector<GridCell>& cells) const
 {
     using namespace Col_Niveles;
     const TRegistro_Mesas& m = mesas_[static_cast<std::size_t>(index)];

@@ -122,12 +122,12 @@ private:
 };
 
 // The mesas of one parish in list order, copied at the fill.
-class Filas_Centros final : public Filas_Con_Registros
+class Filas_Mesas_Parroquia final : public Filas_Con_Registros
 {
 public:
-    Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
-                  const Lista_Procedencia& procedencia = Procedencia(),
-                  const Unidad_99& datos = Datos());
+    Filas_Mesas_Parroquia(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
+                          const Lista_Procedencia& procedencia = Procedencia(),
+                          const Unidad_99& datos = Datos());
 
     int rowCount() const override { return static_cast<int>(mesas_.size()); }
     int columnCount() const override { return Col_Niveles::Cuenta; }

@@ -98,10 +98,10 @@ private slots:
 
     void mesas_de_una_parroquia()
     {
-        const Filas_Centros fuente({Mesa("00012301", "ESCUELA A", 10, 30),
-                                    Mesa("00012302", "ESCUELA A", 20, 20),
-                                    Mesa("00012401", "LICEO B", 2, 1)},
-                                   Espanol);
+        const Filas_Mesas_Parroquia fuente({Mesa("00012301", "ESCUELA A", 10, 30),
+                                            Mesa("00012302", "ESCUELA A", 20, 20),
+                                            Mesa("00012401", "LICEO B", 2, 1)},
+                                           Espanol);
         QCOMPARE(Fila(fuente, 0),
                  QStringList({T("1", "", D), T("ESCUELA A", "", 0), T("", "", D), T("01", "", D),
                               T("10", "n", D), T("30", "r", D), T("40", "", D), T("25,00", "n", D),
@@ -145,7 +145,7 @@ private slots:
         const QString marcas = QStringLiteral("          ' '    ' '    ' '");
         const QStringList por_numero{"ESCUELA A", marcas, "ESCUELA A", marcas};
 
-        const Filas_Centros parroquia(mesas, Espanol);
+        const Filas_Mesas_Parroquia parroquia(mesas, Espanol);
         QStringList nombres;
         for (int i = 0; i < parroquia.rowCount(); ++i) {
             nombres << Fila(parroquia, i).at(Col_Niveles::Nombre).section(u'/', 0, 0);
@@ -183,7 +183,8 @@ private slots:
         Lista_Procedencia procedencia;
         const std::vector<std::string_view> filas{R"(123\200\50\1\)"};
         procedencia.Cargar(filas, sin_mesas);
-        const Filas_Centros fuente({Mesa("00012301", "ESCUELA A", 0, 0)}, Espanol, procedencia);
+        const Filas_Mesas_Parroquia fuente({Mesa("00012301", "ESCUELA A", 0, 0)}, Espanol,
+                                           procedencia);
         const QString ayuda = fuente.toolTip(0, Col_Niveles::Nombre);
         QVERIFY2(ayuda.contains(u"votos nulos: 50; participación: 25,00 %."), qPrintable(ayuda));
     }
