@@ -147,14 +147,14 @@ std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& proced
     if (!procedencia.Cargada()) {
         return texto + "votos sin indicación de qué cifras son publicadas";
     }
-    if (c.centros_publicados == 0 || c.votos == 0) {
+    if (c.Centros_Publicados == 0 || c.Votos == 0) {
         return texto + "ningún total de centro es publicado: todas las cifras son reconstruidas, "
                        "no resultados oficiales";
     }
     // Tenths of a percent, rounded half up, with the decimal comma of the prose.
-    const int64_t decimas = (c.votos_publicados * 2000 / c.votos + 1) / 2;
-    return texto + "los totales de " + std::to_string(c.centros_publicados) + " de los " +
-           std::to_string(c.centros) + " centros con resultados (" + std::to_string(decimas / 10) +
+    const int64_t decimas = (c.Votos_Publicados * 2000 / c.Votos + 1) / 2;
+    return texto + "los totales de " + std::to_string(c.Centros_Publicados) + " de los " +
+           std::to_string(c.Centros) + " centros con resultados (" + std::to_string(decimas / 10) +
            "," + std::to_string(decimas % 10) +
            " % de los votos válidos) son los publicados por la autoridad electoral; los de los "
            "demás centros y el reparto de cada centro entre sus mesas son reconstruidos, no "

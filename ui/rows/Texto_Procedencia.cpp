@@ -63,8 +63,8 @@ QString Texto_Cobertura(const Cobertura_Publicada& c, QStringView separador_mile
                         QStringView separador_decimal)
 {
     return QStringLiteral("Cifras publicadas por centro: ") +
-           Entero(c.centros_publicados, separador_miles) + QStringLiteral(" de ") +
-           Entero(c.centros, separador_miles) + QStringLiteral(" centros, ") +
-           Porciento(c.votos_publicados, c.votos, separador_miles, separador_decimal) +
+           Entero(c.Centros_Publicados, separador_miles) + QStringLiteral(" de ") +
+           Entero(c.Centros, separador_miles) + QStringLiteral(" centros, ") +
+           Porciento(c.Votos_Publicados, c.Votos, separador_miles, separador_decimal) +
            QStringLiteral(" de los votos válidos; el resto, reconstruido.");
 }
