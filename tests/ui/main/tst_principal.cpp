@@ -584,4 +584,4 @@ void Prueba_Principal::cerrar_libera_las_listas()
 }
 
 QTEST_MAIN(Prueba_Principal)
-#include "Prueba_Principal.moc"
+#include "tst_principal.moc"
