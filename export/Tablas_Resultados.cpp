@@ -104,10 +104,9 @@ void Agregar_Publicadas(Fila& fila, const TRegistro_Procedencia* publicado)
     }
     fila.push_back(Numero(publicado->Registrados));
     fila.push_back(Numero(publicado->Nulos));
-    if (publicado->Registrados > 0) {
-        fila.push_back(Celda_Exportada::De_Porcentaje(
-            100.0 * (static_cast<double>(publicado->Validos) + publicado->Nulos) /
-            publicado->Registrados));
+    if (const std::optional<double> participacion =
+            Participacion(publicado->Validos, publicado->Nulos, publicado->Registrados)) {
+        fila.push_back(Celda_Exportada::De_Porcentaje(*participacion));
     } else {
         fila.emplace_back();
     }
@@ -164,14 +163,14 @@ std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& proced
     if (!procedencia.Cargada()) {
         return texto + "votos sin indicación de qué cifras son publicadas";
     }
-    if (c.centros_publicados == 0 || c.votos == 0) {
+    if (c.Centros_Publicados == 0 || c.Votos == 0) {
         return texto + "ningún total de centro es publicado: todas las cifras son reconstruidas, "
                        "no resultados oficiales";
     }
     // Tenths of a percent, rounded half up, with the decimal comma of the prose.
-    const int64_t decimas = (c.votos_publicados * 2000 / c.votos + 1) / 2;
-    return texto + "los totales de " + std::to_string(c.centros_publicados) + " de los " +
-           std::to_string(c.centros) + " centros con resultados (" + std::to_string(decimas / 10) +
+    const int64_t decimas = (c.Votos_Publicados * 2000 / c.Votos + 1) / 2;
+    return texto + "los totales de " + std::to_string(c.Centros_Publicados) + " de los " +
+           std::to_string(c.Centros) + " centros con resultados (" + std::to_string(decimas / 10) +
            "," + std::to_string(decimas % 10) +
            " % de los votos válidos) son los publicados por la autoridad electoral; los de los "
            "demás centros y el reparto de cada centro entre sus mesas son reconstruidos, no "

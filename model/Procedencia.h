@@ -66,10 +66,10 @@ private:
 // in the published centres.
 struct Cobertura_Publicada
 {
-    int32_t centros = 0;
-    int32_t centros_publicados = 0;
-    int64_t votos = 0;
-    int64_t votos_publicados = 0;
+    int32_t Centros = 0;
+    int32_t Centros_Publicados = 0;
+    int64_t Votos = 0;
+    int64_t Votos_Publicados = 0;
 };
 
 Cobertura_Publicada Calcular_Cobertura(const Unidad_99& datos, const Lista_Procedencia& lista);

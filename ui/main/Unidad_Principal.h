@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
+class Disposicion_Grid;
 class QLabel;
 class QTimer;
 class TAdvStringGrid;
@@ -67,6 +69,11 @@ public:
     void Iniciar_Animacion();
     void Ir_A_Clasificar();
     int Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const;
+
+signals:
+    // The start sequence is over: the lists loaded and the mesa list filled, or the load failed
+    // and was reported. Once per window.
+    void Inicio_Terminado();
 
 public slots:
     void FormActivate();
@@ -148,6 +155,7 @@ private:
     TfcShapeBtn* fcButtonGroup4fcShapeBtn9 = nullptr;
     TfcShapeBtn* fcButtonGroup4fcShapeBtn5 = nullptr;
     TAdvStringGrid* AdvStringGrid1 = nullptr;
+    std::unique_ptr<Disposicion_Grid> disposicion_mesas_; // of AdvStringGrid1
     TPanel* Panel_Wait = nullptr;
     TfcLabel* fcLabel1 = nullptr;
 
@@ -164,6 +172,7 @@ private:
     TPanel* Panel_Totales = nullptr;
     TStaticText* StaticText2 = nullptr;
     TAdvStringGrid* AdvStringGrid2 = nullptr;
+    std::unique_ptr<Disposicion_Grid> disposicion_estadisticas_; // of AdvStringGrid2
     TfcShapeBtn* fcShapeBtn8 = nullptr;
     QLabel* Label_Cobertura_Estadisticas = nullptr;
 

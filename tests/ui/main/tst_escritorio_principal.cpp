@@ -255,4 +255,4 @@ void Prueba_Escritorio::copiar_hasta_el_final()
 }
 
 QTEST_MAIN(Prueba_Escritorio)
-#include "Prueba_Escritorio.moc"
+#include "tst_escritorio_principal.moc"

@@ -6,7 +6,7 @@
 #include "Leer_Csv.h"
 #include "Linea_Comandos.h"
 #include "Paquete_Datos.h"
-#include "Prueba_Exportar.h"
+#include "Exportar_Prueba.h"
 #include "Tablas_Resultados.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Prueba_Exportar.h"
+#include "Exportar_Prueba.h"
 
 #include "Linea_Comandos.h"
 

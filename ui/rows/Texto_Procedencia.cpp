@@ -2,6 +2,7 @@
 #include "Texto_Procedencia.h"
 
 #include "Mascaras.h"
+#include "Reglas.h"
 
 #include <QStringList>
 
@@ -59,10 +60,11 @@ QString Texto_Procedencia(const TRegistro_Procedencia* r, QStringView separador_
     QString texto = QStringLiteral("Totales publicados.\n") + Fuentes(u"\n") + u'\n';
     texto += QStringLiteral("Electores inscritos: ") + Entero(r->Registrados, separador_miles);
     texto += QStringLiteral("; votos nulos: ") + Entero(r->Nulos, separador_miles);
-    if (r->Registrados > 0) {
-        texto += QStringLiteral("; participación: ") + Porciento(int64_t{r->Validos} + r->Nulos,
-                                                                 r->Registrados, separador_miles,
-                                                                 separador_decimal);
+    if (const std::optional<double> participacion =
+            Participacion(r->Validos, r->Nulos, r->Registrados)) {
+        texto += QStringLiteral("; participación: ") +
+                 Mascara_Decimal(*participacion, separador_miles, separador_decimal) +
+                 QStringLiteral(" %");
     }
     texto += QStringLiteral(".\n") + Forma(r->Forma);
     texto += QStringLiteral("\nEl reparto de sus votos entre las mesas es una reconstrucción.");
@@ -73,8 +75,8 @@ QString Texto_Cobertura(const Cobertura_Publicada& c, QStringView separador_mile
                         QStringView separador_decimal)
 {
     return QStringLiteral("Cifras publicadas por centro: ") +
-           Entero(c.centros_publicados, separador_miles) + QStringLiteral(" de ") +
-           Entero(c.centros, separador_miles) + QStringLiteral(" centros, ") +
-           Porciento(c.votos_publicados, c.votos, separador_miles, separador_decimal) +
+           Entero(c.Centros_Publicados, separador_miles) + QStringLiteral(" de ") +
+           Entero(c.Centros, separador_miles) + QStringLiteral(" centros, ") +
+           Porciento(c.Votos_Publicados, c.Votos, separador_miles, separador_decimal) +
            QStringLiteral(" de los votos válidos; el resto, reconstruido. ") + Fuentes(u" ");
 }

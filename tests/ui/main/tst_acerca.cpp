@@ -223,4 +223,4 @@ void Prueba_Acerca::colores_de_botones()
 }
 
 QTEST_MAIN(Prueba_Acerca)
-#include "Prueba_Acerca.moc"
+#include "tst_acerca.moc"

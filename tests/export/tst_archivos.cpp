@@ -5,7 +5,7 @@
 #include "Archivo_Atomico.h"
 #include "Escritor_Csv.h"
 #include "Escritor_Xlsx.h"
-#include "Prueba_Exportar.h"
+#include "Exportar_Prueba.h"
 #include "Razon_Sistema.h"
 
 #include <gtest/gtest.h>

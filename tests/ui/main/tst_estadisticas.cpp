@@ -230,4 +230,4 @@ void Prueba_Estadisticas::guardar_como_csv()
 }
 
 QTEST_MAIN(Prueba_Estadisticas)
-#include "Prueba_Estadisticas.moc"
+#include "tst_estadisticas.moc"
