@@ -3,10 +3,10 @@
 // reconstructed figures told apart, names and figures as the grids show them, and the command
 // line's statuses and texts.
 #include "Escritor_Csv.h"
+#include "Exportar_Prueba.h"
 #include "Leer_Csv.h"
 #include "Linea_Comandos.h"
 #include "Paquete_Datos.h"
-#include "Exportar_Prueba.h"
 #include "Tablas_Resultados.h"
 
 #include <gtest/gtest.h>

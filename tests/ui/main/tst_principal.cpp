@@ -243,16 +243,17 @@ void Prueba_Principal::procedencia_de_los_centros()
     QCOMPARE(Fila(grid, 2).mid(1, 6),
              (QStringList{"11", "COLEGIO SAN FRANCISCO JAVIER", "1", "538", "498", "1,036"}));
     const QString once = grid.ToolTipAt(2, 2);
-    QCOMPARE(once, QStringLiteral(u"COLEGIO SAN FRANCISCO JAVIER\n"
-                                  u"Totales publicados.\n"
-                                  u"Fuente: resultados por centro del Consejo Nacional Electoral.\n"
-                                  u"Presentados en 2004-2007 por el sitio de resultados esdata.info.\n"
-                                  u"Leídos de las copias de ese sitio en el Internet Archive.\n"
-                                  u"Electores inscritos: 1,494; votos nulos: 0; participación: "
-                                  u"69.34 %.\n"
-                                  u"Votación electrónica.\n"
-                                  u"El reparto de sus votos entre las mesas es una "
-                                  u"reconstrucción."));
+    QCOMPARE(once,
+             QStringLiteral(u"COLEGIO SAN FRANCISCO JAVIER\n"
+                            u"Totales publicados.\n"
+                            u"Fuente: resultados por centro del Consejo Nacional Electoral.\n"
+                            u"Presentados en 2004-2007 por el sitio de resultados esdata.info.\n"
+                            u"Leídos de las copias de ese sitio en el Internet Archive.\n"
+                            u"Electores inscritos: 1,494; votos nulos: 0; participación: "
+                            u"69.34 %.\n"
+                            u"Votación electrónica.\n"
+                            u"El reparto de sus votos entre las mesas es una "
+                            u"reconstrucción."));
     QCOMPARE(grid.ToolTipAt(1, 2), once);
     QCOMPARE(grid.ToolTipAt(4, 2), QString());
     QCOMPARE(grid.ToolTipAt(2, 1), QString()); // the header
