@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -46,16 +49,44 @@ void Nombrar_Carpeta_Ejecucion()
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(carpeta));
 }
 
+// With no session bus address, the D-Bus library asks the X display for a bus and, finding
+// none, starts one of its own (dbus-launch), which writes ~/.dbus and a runtime folder. The
+// program only joins a bus the session runs: it names the user bus of the runtime folder, where
+// the D-Bus library would look first, and a missing one is then no bus rather than a new one.
+void Usar_Solo_Bus_Existente()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QByteArray carpeta = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray bus = (carpeta.isEmpty() ? QByteArray("/nonexistent") : carpeta) + "/bus";
+    // Bytes outside the address's plain set are escaped as %XX.
+    QByteArray direccion = "unix:path=";
+    for (const char c : bus) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-_/.\\*", c) != nullptr) {
+            direccion += c;
+        } else {
+            direccion +=
+                '%' + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        }
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", direccion);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // A file size limit then fails the write (EFBIG), which is reported, instead of killing the
+    // program halfway through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     // --help, --version and the export end here, before any window or display is needed.
     if (const auto salida = Ejecutar_Linea_Comandos(
             std::span<char* const>(argv, static_cast<std::size_t>(argc)), std::cout, std::cerr)) {
         return *salida;
     }
     Nombrar_Carpeta_Ejecucion();
+    Usar_Solo_Bus_Existente();
     QApplication app(argc, argv);
     Arranque_Programa programa;
     return programa.Ejecutar();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ventanas_Bench.h"
 
+#include "Reglas.h"
 #include "TAdvStringGrid.h"
 #include "TfcTreeView.h"
 
@@ -12,8 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int Estado_Excluido = 98;
 
 [[noreturn]] void Fallar(const char* que)
 {
@@ -51,8 +50,7 @@ template <class Filtro> const TRegistro_Geografica* Mayor(Filtro es_candidata)
 {
     const TRegistro_Geografica* mayor = nullptr;
     for (const TRegistro_Geografica& r : Datos().Lista_Geografica()) {
-        if (r.Con_Datos && r.Estado != Estado_Excluido && es_candidata(r) &&
-            (mayor == nullptr || r.Mesas > mayor->Mesas)) {
+        if (Con_Nodo(r) && es_candidata(r) && (mayor == nullptr || r.Mesas > mayor->Mesas)) {
             mayor = &r;
         }
     }
@@ -91,15 +89,12 @@ std::unique_ptr<QApplication> Aplicacion_Bench(int& argc, char** argv)
 }
 
 Ventanas_Bench::Ventanas_Bench(std::optional<Tablas_Carga> tablas)
-    : programa_([this, tablas](Progreso_Carga& progreso) {
+    : programa_([tablas](Progreso_Carga& progreso) {
           tablas ? Datos().Cargar_Tablas(progreso, *tablas) : Cargar_Tablas_Embebidas(progreso);
-          cargada_ = true;
       })
 {
     programa_.Mostrar();
-    // The start sequence runs in one event dispatch: once the load is seen over, the list fill
-    // after it is over too.
-    if (!Esperar([this] { return cargada_; })) {
+    if (!programa_.Esperar_Inicio() || !Datos().Mesas_Cargadas()) {
         Fallar("the start sequence did not end");
     }
     programa_.Principal().Fijar_Cargador({});

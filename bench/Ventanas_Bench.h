@@ -61,7 +61,6 @@ public:
     QTreeWidgetItem* Nodo_Parroquia_Mayor() const;
 
 private:
-    bool cargada_ = false;
     mutable Arranque_Programa programa_;
 };
 

@@ -5,7 +5,6 @@
 #include "Arranque_Programa.h"
 #include "Salida_Inactiva.h"
 
-#include "TAdvStringGrid.h"
 #include "Unidad_99.h"
 
 #include <QApplication>
@@ -14,14 +13,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Arranque_Programa programa;
-    TForm1& principal = programa.Principal();
-
-    const auto* grid = principal.findChild<TAdvStringGrid*>(QStringLiteral("AdvStringGrid1"));
-    const auto* espera = principal.findChild<QWidget*>(QStringLiteral("Panel_Wait"));
-    // Filled: every mesa has its row and the wait panel is gone.
-    const Salida_Inactiva salida(principal, [grid, espera] {
-        const auto mesas = static_cast<int>(Datos().Lista_Mesas().size());
-        return mesas > 0 && grid->RowCount() == mesas + 4 && !espera->isVisible();
+    // Filled: the start sequence is over, with every mesa loaded.
+    const Salida_Inactiva salida(programa.Principal(), [&programa] {
+        return programa.Iniciado() && !Datos().Lista_Mesas().empty();
     });
     return programa.Ejecutar();
 }

@@ -16,9 +16,12 @@ struct Formato_Csv
     static Formato_Csv Coma_Decimal() { return {.Separador = ';', .Decimal = ','}; }
 };
 
-// The provenance as a first one-field line, the column captions, then the rows.
+// The column captions as the first line, then the rows; what the file holds and where it comes
+// from go to the data package beside it. A text that a spreadsheet would take for a formula
+// (it begins with =, +, -, @, a tab or a carriage return) gets a leading apostrophe.
 std::string Texto_Csv(const Tabla_Exportada& tabla, const Formato_Csv& formato = {});
 
-// Writes the file through a temporary file in its folder; throws Error_Exportacion.
+// Writes the file, and datapackage.json describing it beside it, each through a temporary file
+// in the folder, the two put in place together; throws Error_Exportacion.
 void Guardar_Csv(const std::filesystem::path& destino, const Tabla_Exportada& tabla,
                  const Formato_Csv& formato = {});

@@ -2,6 +2,8 @@
 #include "Escritor_Xlsx.h"
 
 #include "Archivo_Atomico.h"
+#include "Comprobar_Libro.h"
+#include "Paquete_Datos.h"
 
 // The header for the types only: the library is opened at the first workbook written.
 #include <xlsxwriter.h>
@@ -164,21 +166,67 @@ void Escribir_Hoja(const Funciones_Xlsx& xlsx, lxw_worksheet* hoja, const Tabla_
     xlsx.worksheet_freeze_panes(hoja, 1, 0);
 }
 
+// What the CSV export keeps in datapackage.json: the program, licence and sources, where the
+// figures come from, what each sheet holds and what chose its rows, and every column's type and
+// meaning.
+void Escribir_Fuente(const Funciones_Xlsx& xlsx, lxw_worksheet* hoja,
+                     std::span<const Tabla_Exportada> tablas, lxw_format* cabecera)
+{
+    lxw_row_t fila = 0;
+    const auto linea = [&](std::initializer_list<std::string_view> textos, lxw_format* formato) {
+        lxw_col_t columna = 0;
+        for (const std::string_view t : textos) {
+            const std::string texto(t);
+            xlsx.worksheet_write_string(hoja, fila, columna++, texto.c_str(), formato);
+        }
+        ++fila;
+    };
+    linea({"Programa", Nombre_Programa()}, nullptr);
+    linea({"Licencia", Licencia_Datos}, nullptr);
+    linea({"Fuentes", Fuentes_Datos()}, nullptr);
+    if (!tablas.empty() && !tablas.front().Origen.empty()) {
+        linea({"Origen de las cifras", tablas.front().Origen}, nullptr);
+    }
+    ++fila;
+    linea({"Hoja", "Contenido", "Filtro"}, cabecera);
+    for (const Tabla_Exportada& t : tablas) {
+        linea({Nombre_Hoja(t.Nombre), t.Descripcion, t.Filtro}, nullptr);
+    }
+    ++fila;
+    linea({"Hoja", "Columna", "Tipo", "Descripción"}, cabecera);
+    for (const Tabla_Exportada& t : tablas) {
+        const std::vector<std::string_view> tipos = Tipos_Columnas(t);
+        for (std::size_t c = 0; c < t.Columnas.size(); ++c) {
+            linea({Nombre_Hoja(t.Nombre), t.Columnas[c], tipos[c],
+                   Descripcion_Columna(t.Columnas[c])},
+                  nullptr);
+        }
+    }
+    xlsx.worksheet_set_column(hoja, 0, 0, 22, nullptr);
+    xlsx.worksheet_set_column(hoja, 1, 1, 40, nullptr);
+    xlsx.worksheet_set_column(hoja, 2, 2, 24, nullptr);
+    xlsx.worksheet_set_column(hoja, 3, 3, 80, nullptr);
+}
+
 } // namespace
 
 void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Exportada> tablas)
 {
     // Before the temporary file, so a missing library leaves nothing behind.
     const Funciones_Xlsx& xlsx = Xlsx(destino);
-    Archivo_Temporal archivo(destino);
-    archivo.Cerrar();
-    std::string carpeta = archivo.Ruta().parent_path().string();
+    // The library opens the file by name: a name in a private folder, not one another user of
+    // the destination's folder could replace.
+    Archivo_Temporal archivo(destino, Archivo_Temporal::Forma::Carpeta_Privada);
+    const std::string ruta = archivo.Ruta_Biblioteca();
+    std::string carpeta = archivo.Carpeta_Biblioteca();
     lxw_workbook_options opciones{};
-    opciones.tmpdir = carpeta.empty() ? nullptr : carpeta.data();
+    opciones.tmpdir = carpeta.data();
+    opciones.constant_memory = LXW_TRUE;
+    errno = 0;
     std::unique_ptr<lxw_workbook, decltype(xlsx.lxw_workbook_free)> libro(
-        xlsx.workbook_new_opt(archivo.Ruta().c_str(), &opciones), xlsx.lxw_workbook_free);
+        xlsx.workbook_new_opt(ruta.c_str(), &opciones), xlsx.lxw_workbook_free);
     if (!libro) {
-        throw Error_Exportacion(destino, std::strerror(errno != 0 ? errno : ENOMEM));
+        throw Error_Exportacion(destino, errno != 0 ? errno : ENOMEM);
     }
 
     lxw_format* cabecera = xlsx.workbook_add_format(libro.get());
@@ -200,7 +248,16 @@ void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Ex
         }
         Escribir_Hoja(xlsx, hoja, tabla, cabecera, entero, decimal);
     }
-    comentarios = asunto + ".";
+    lxw_worksheet* fuente = xlsx.workbook_add_worksheet(libro.get(), "Fuente");
+    if (fuente == nullptr) {
+        throw Error_Exportacion(destino, "hoja «Fuente» no válida");
+    }
+    Escribir_Fuente(xlsx, fuente, tablas, cabecera);
+    comentarios = asunto;
+    if (tablas.size() == 1 && !tablas.front().Filtro.empty()) {
+        comentarios += "; " + tablas.front().Filtro;
+    }
+    comentarios += ".";
     // The tables of one workbook come from the same data.
     if (!tablas.empty() && !tablas.front().Origen.empty()) {
         comentarios += " " + tablas.front().Origen + ".";
@@ -220,8 +277,15 @@ void Guardar_Xlsx(const std::filesystem::path& destino, std::span<const Tabla_Ex
     const lxw_error resultado = xlsx.workbook_close(libro.release());
     if (resultado != LXW_NO_ERROR) {
         const int error = errno;
-        throw Error_Exportacion(destino,
-                                error != 0 ? std::strerror(error) : xlsx.lxw_strerror(resultado));
+        if (error != 0) {
+            throw Error_Exportacion(destino, error);
+        }
+        throw Error_Exportacion(destino, xlsx.lxw_strerror(resultado));
+    }
+    // The library does not check its writes to its working files: a full disk or a file size
+    // limit gives a workbook whose sheets are cut short, and no error.
+    if (const auto defecto = Defecto_Libro(ruta)) {
+        throw Error_Exportacion(destino, *defecto);
     }
     archivo.Colocar();
 }

@@ -4,8 +4,11 @@
 #include "Archivo_Atomico.h"
 #include "Escritor_Csv.h"
 #include "Escritor_Xlsx.h"
+#include "Paquete_Datos.h"
+#include "Razon_Sistema.h"
 #include "Tablas_Resultados.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -24,14 +27,16 @@ constexpr std::string_view Uso =
     "                      exterior, estado 99, sus países y ciudades) y termina; crea la\n"
     "                      carpeta si no existe y reemplaza los archivos del mismo nombre\n"
     "  --formato csv       un archivo .csv por tabla: UTF-8, separado por comas, punto\n"
-    "                      decimal (lo usual)\n"
+    "                      decimal (lo usual), y datapackage.json que los describe\n"
     "  --formato xlsx      un solo libro resultados.xlsx con una hoja por tabla\n"
     "  --coma-decimal      en CSV, punto y coma como separador y coma decimal, para hojas\n"
     "                      de cálculo configuradas así\n"
+    "  --                  lo que sigue no es una opción: --exportar -- --carpeta\n"
     "  --help, -h          muestra esta ayuda\n"
     "  --version           muestra la versión\n"
     "\n"
-    "Estado de salida: 0 bien, 1 un archivo o carpeta no se pudo escribir, 2 uso incorrecto.\n";
+    "Estado de salida: 0 bien, 1 un archivo, una carpeta o la salida no se pudo escribir,\n"
+    "2 uso incorrecto.\n";
 
 struct Opciones
 {
@@ -56,10 +61,10 @@ void Exportar(const Opciones& opciones, std::ostream& salida)
     std::error_code error;
     std::filesystem::create_directories(carpeta, error);
     if (error) {
-        throw Error_Exportacion(carpeta, error.message());
+        throw Error_Exportacion(carpeta, error.value());
     }
     if (!std::filesystem::is_directory(carpeta)) {
-        throw Error_Exportacion(carpeta, "no es una carpeta");
+        throw Error_Exportacion(carpeta, ENOTDIR);
     }
 
     Unidad_99 datos;
@@ -75,19 +80,40 @@ void Exportar(const Opciones& opciones, std::ostream& salida)
         salida << destino.string() << '\n';
         return;
     }
-    // Every file is written before any is put in place, so a failure replaces none of them.
+    // Every file is written before any is put in place, and they are put in place together.
     const Formato_Csv formato = opciones.Coma_Decimal ? Formato_Csv::Coma_Decimal() : Formato_Csv{};
     std::vector<std::unique_ptr<Archivo_Temporal>> archivos;
+    std::vector<Recurso_Paquete> recursos;
     for (const Tabla_Exportada& tabla : tablas) {
-        auto& archivo = archivos.emplace_back(
-            std::make_unique<Archivo_Temporal>(carpeta / (tabla.Nombre + ".csv")));
+        const std::string nombre = tabla.Nombre + ".csv";
+        auto& archivo = archivos.emplace_back(std::make_unique<Archivo_Temporal>(carpeta / nombre));
         archivo->Escribir(Texto_Csv(tabla, formato));
-        archivo->Cerrar();
+        recursos.push_back({.Tabla = &tabla, .Archivo = nombre, .Formato = formato});
     }
+    archivos.emplace_back(std::make_unique<Archivo_Temporal>(carpeta / Nombre_Paquete))
+        ->Escribir(Texto_Paquete(recursos));
+    std::vector<Archivo_Temporal*> juntos;
     for (const auto& archivo : archivos) {
-        archivo->Colocar();
+        juntos.push_back(archivo.get());
+    }
+    Archivo_Temporal::Colocar_Juntos(juntos);
+    for (const auto& archivo : archivos) {
         salida << archivo->Destino().string() << '\n';
     }
+}
+
+// A report that did not reach its reader is a failed run.
+int Terminar_Salida(std::ostream& salida, std::ostream& errores, int estado)
+{
+    errno = 0;
+    salida.flush();
+    if (salida) {
+        return estado;
+    }
+    const int error = errno;
+    errores << "resultados: no se pudo escribir la salida estándar"
+            << (error != 0 ? ": " + Razon_Sistema(error) : std::string()) << '\n';
+    return Salida_Error_Escritura;
 }
 
 } // namespace
@@ -98,8 +124,20 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
     Opciones opciones;
     for (std::size_t i = 1; i < argumentos.size(); ++i) {
         const std::string_view argumento = argumentos[i];
+        // An option's value; one that looks like an option is taken only after "--".
         const auto valor = [&]() -> std::optional<std::string_view> {
             if (i + 1 >= argumentos.size()) {
+                return std::nullopt;
+            }
+            const std::string_view siguiente = argumentos[i + 1];
+            if (siguiente == "--") {
+                if (i + 2 >= argumentos.size()) {
+                    return std::nullopt;
+                }
+                i += 2;
+                return std::string_view(argumentos[i]);
+            }
+            if (siguiente.starts_with("--")) {
                 return std::nullopt;
             }
             return std::string_view(argumentos[++i]);
@@ -111,7 +149,8 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
         } else if (argumento == "--exportar") {
             const auto carpeta = valor();
             if (!carpeta || carpeta->empty()) {
-                return Error_Uso(errores, "--exportar necesita una carpeta");
+                return Error_Uso(errores, "--exportar necesita una carpeta (una que empiece por "
+                                          "«--» se escribe tras «--»: --exportar -- --carpeta)");
             }
             opciones.Carpeta = std::filesystem::path(*carpeta);
             opciones.Propias = true;
@@ -133,11 +172,11 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
 
     if (opciones.Ayuda) {
         salida << Uso;
-        return Salida_Bien;
+        return Terminar_Salida(salida, errores, Salida_Bien);
     }
     if (opciones.Version) {
         salida << Nombre_Programa() << '\n';
-        return Salida_Bien;
+        return Terminar_Salida(salida, errores, Salida_Bien);
     }
     if (!opciones.Propias) {
         return std::nullopt;
@@ -157,5 +196,5 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
         errores << "resultados: " << e.what() << '\n';
         return Salida_Error_Escritura;
     }
-    return Salida_Bien;
+    return Terminar_Salida(salida, errores, Salida_Bien);
 }

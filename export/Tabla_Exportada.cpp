@@ -48,7 +48,11 @@ std::string Nombre_Programa()
 
 std::string Procedencia(const Tabla_Exportada& tabla)
 {
-    std::string texto = Nombre_Programa() + ". " + tabla.Descripcion + ".";
+    std::string texto = Nombre_Programa() + ". " + tabla.Descripcion;
+    if (!tabla.Filtro.empty()) {
+        texto += "; " + tabla.Filtro;
+    }
+    texto += ".";
     if (!tabla.Origen.empty()) {
         texto += " " + tabla.Origen + ".";
     }

@@ -30,8 +30,8 @@ struct Celda_Exportada
 };
 
 // A table as it goes into a file: a name for the file or sheet ("mesas"), a description of
-// what it holds and where its figures come from for the provenance line, the column captions
-// and the rows.
+// what it holds and where its figures come from, the column captions and the rows, and, when
+// the rows are a choice out of a list, what chose them ("filas 2 a 4 de la lista").
 struct Tabla_Exportada
 {
     std::string Nombre;
@@ -39,9 +39,10 @@ struct Tabla_Exportada
     std::string Origen;
     std::vector<std::string> Columnas;
     std::vector<std::vector<Celda_Exportada>> Filas;
+    std::string Filtro = {};
 };
 
-// "Resultados Velmora 15/8/2004 <version>. <description>. <origin>.": what made the file, what
-// it holds and where its figures come from; the first line of a CSV.
+// "Resultados Velmora 15/8/2004 <version>. <description>; <filter>. <origin>.": what made the
+// file, what it holds and where its figures come from.
 std::string Procedencia(const Tabla_Exportada& tabla);
 std::string Nombre_Programa();

@@ -104,10 +104,9 @@ void Agregar_Publicadas(Fila& fila, const TRegistro_Procedencia* publicado)
     }
     fila.push_back(Numero(publicado->Registrados));
     fila.push_back(Numero(publicado->Nulos));
-    if (publicado->Registrados > 0) {
-        fila.push_back(Celda_Exportada::De_Porcentaje(
-            100.0 * (static_cast<double>(publicado->Validos) + publicado->Nulos) /
-            publicado->Registrados));
+    if (const std::optional<double> participacion =
+            Participacion(publicado->Validos, publicado->Nulos, publicado->Registrados)) {
+        fila.push_back(Celda_Exportada::De_Porcentaje(*participacion));
     } else {
         fila.emplace_back();
     }
@@ -129,6 +128,20 @@ std::vector<std::string> Columnas(std::initializer_list<std::string> medio,
     return columnas;
 }
 
+// The sources, one sentence each; the last without its full stop, which the file adds.
+std::string Fuentes()
+{
+    std::string texto;
+    for (const std::string_view frase : Fuentes_Publicadas) {
+        if (!texto.empty()) {
+            texto += ' ';
+        }
+        texto += frase;
+    }
+    texto.pop_back();
+    return texto;
+}
+
 } // namespace
 
 std::string Nombre_Lugar(std::string_view nombre)
@@ -143,23 +156,26 @@ std::string Nombre_Centro(std::string_view nombre)
 
 std::string Origen_Datos(const Unidad_99& datos, const Lista_Procedencia& procedencia)
 {
-    std::string texto = "Datos: geografía del registro electoral; ";
+    std::string texto = "Datos: estados, municipios y parroquias con los códigos del Consejo "
+                        "Nacional Electoral y los nombres del registro de 2004 (seis parroquias "
+                        "posteriores, contadas en la de la que salieron); ";
     const Cobertura_Publicada c = Calcular_Cobertura(datos, procedencia);
     if (!procedencia.Cargada()) {
         return texto + "votos sin indicación de qué cifras son publicadas";
     }
-    if (c.centros_publicados == 0 || c.votos == 0) {
+    if (c.Centros_Publicados == 0 || c.Votos == 0) {
         return texto + "ningún total de centro es publicado: todas las cifras son reconstruidas, "
                        "no resultados oficiales";
     }
     // Tenths of a percent, rounded half up, with the decimal comma of the prose.
-    const int64_t decimas = (c.votos_publicados * 2000 / c.votos + 1) / 2;
-    return texto + "los totales de " + std::to_string(c.centros_publicados) + " de los " +
-           std::to_string(c.centros) + " centros con resultados (" + std::to_string(decimas / 10) +
+    const int64_t decimas = (c.Votos_Publicados * 2000 / c.Votos + 1) / 2;
+    return texto + "los totales de " + std::to_string(c.Centros_Publicados) + " de los " +
+           std::to_string(c.Centros) + " centros con resultados (" + std::to_string(decimas / 10) +
            "," + std::to_string(decimas % 10) +
            " % de los votos válidos) son los publicados por la autoridad electoral; los de los "
            "demás centros y el reparto de cada centro entre sus mesas son reconstruidos, no "
-           "resultados oficiales";
+           "resultados oficiales. " +
+           Fuentes();
 }
 
 Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& procedencia,

@@ -75,11 +75,11 @@ void Lista_Procedencia::Liberar()
 Cobertura_Publicada Calcular_Cobertura(const Unidad_99& datos, const Lista_Procedencia& lista)
 {
     Cobertura_Publicada c;
-    c.centros = datos.Estadisticas().Total_Centros;
-    c.votos = int64_t{datos.Estadisticas().Total_No} + datos.Estadisticas().Total_Si;
+    c.Centros = datos.Estadisticas().Total_Centros;
+    c.Votos = int64_t{datos.Estadisticas().Total_No} + datos.Estadisticas().Total_Si;
     for (const TRegistro_Procedencia& r : lista.Registros()) {
-        c.centros_publicados += r.Validos > 0;
-        c.votos_publicados += r.Validos;
+        c.Centros_Publicados += r.Validos > 0;
+        c.Votos_Publicados += r.Validos;
     }
     return c;
 }

@@ -3,10 +3,19 @@
 
 #include "Unidad_99.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+// The sources of the published figures, one short sentence each, in UTF-8: the authority's
+// per-centre results, the site that presented them, and the archived copies they were read from.
+inline constexpr std::array<std::string_view, 3> Fuentes_Publicadas = {
+    "Fuente: resultados por centro del Consejo Nacional Electoral.",
+    "Presentados en 2004-2007 por el sitio de resultados esdata.info.",
+    "Leídos de las copias de ese sitio en el Internet Archive.",
+};
 
 // How a published centre voted.
 enum class Forma_Votacion : uint8_t
@@ -59,10 +68,10 @@ private:
 // in the published centres.
 struct Cobertura_Publicada
 {
-    int32_t centros = 0;
-    int32_t centros_publicados = 0;
-    int64_t votos = 0;
-    int64_t votos_publicados = 0;
+    int32_t Centros = 0;
+    int32_t Centros_Publicados = 0;
+    int64_t Votos = 0;
+    int64_t Votos_Publicados = 0;
 };
 
 Cobertura_Publicada Calcular_Cobertura(const Unidad_99& datos, const Lista_Procedencia& lista);

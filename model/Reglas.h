@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The rules the windows apply to the records: how the mesa list sorts, which mesas a search
@@ -13,6 +14,14 @@
 
 // Remote posts are filed under this state code: they are never listed and get no tree node.
 inline constexpr uint8_t Estado_Excluido = 98;
+// The capital, titled by its full name rather than "Estado" and its stored one.
+inline constexpr uint8_t Estado_Distrito_Capital = 1;
+// The votes cast abroad: its municipalities are countries (an embassy each), its parishes cities.
+inline constexpr uint8_t Estado_Exterior = 99;
+
+// Turnout in percent: the valid and the null votes together over the registered voters; none
+// without registered voters.
+std::optional<double> Participacion(int64_t validos, int64_t nulos, int64_t registrados);
 
 // Three-way comparisons: negative, 0 or positive.
 // Ordinal, byte by byte as unsigned, a proper prefix first.

@@ -4,7 +4,7 @@
 # dependencies cover every shared library the program links and resolve on a clean system,
 # its contents and permissions, that lintian finds nothing to report (overrides aside), and
 # that the packaged program starts without writing anything.
-#   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST [endurecido|sin-endurecer]
+#   check_deb.sh BUILD_DIR VERSION EXPECTED_FILE_LIST [endurecido|sin-endurecer] SOURCE_DIR
 # The last argument says whether the build has Debian's hardening flags; the sanitizer and fuzz
 # builds go without them, so their package is not held to those two tags.
 set -euo pipefail
@@ -12,6 +12,7 @@ build=$1
 version=$2
 expected=$3
 endurecido=${4:-endurecido}
+source=${5:-$(dirname "$0")/../..}
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -24,6 +25,35 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# scripts/build-deb builds only some targets of a fresh clone's tree: every file the package
+# installs from the build tree must be made by one of them
+ninja_outputs() {
+    ninja -C "$build" -t query "$1" 2>/dev/null | awk '/^  outputs:/ {o = 1; next} o && /^    / {print $1}'
+}
+made_by() { # file target...
+    local todo=("$1") seen=" " node t
+    shift
+    while [ ${#todo[@]} -gt 0 ]; do
+        node=${todo[0]}
+        todo=("${todo[@]:1}")
+        for t in "$@"; do
+            [ "$node" = "$t" ] && return 0
+        done
+        case $seen in *" $node "*) continue ;; esac
+        seen+="$node "
+        mapfile -t -O ${#todo[@]} todo < <(ninja_outputs "$node")
+    done
+    return 1
+}
+read -r -a deb_targets <<<"$(sed -n 's/^cmake --build "\$build" --target //p' "$source/scripts/build-deb")"
+[ ${#deb_targets[@]} -gt 0 ] || fail "scripts/build-deb names no targets"
+build_abs=$(cd "$build" && pwd)
+for f in $(grep -ho "\"$build_abs/[^\"]*\"" $(find "$build" -name cmake_install.cmake) | tr -d '"' |
+    grep -v 'cmake_install.cmake$\|CMAKE_INSTALL_MANIFEST' | sort -u); do
+    made_by "${f#"$build_abs"/}" "${deb_targets[@]}" ||
+        fail "scripts/build-deb builds ${deb_targets[*]}, which do not make ${f#"$build_abs"/}"
+done
 
 debs=("$out"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
@@ -55,6 +85,13 @@ done
 depends_on fonts-liberation2 || fail "Depends lacks fonts-liberation2"
 # opened at the first Excel save rather than linked, so the loop above cannot see it
 depends_on libxlsxwriter4 || fail "Depends lacks libxlsxwriter4"
+# the C library: the newest symbol version the program needs, and packed relative relocations
+# (GLIBC_ABI_DT_RELR), which need the loader of glibc 2.36 and which dpkg-shlibdeps does not count
+needed=$(readelf -V "$program" | grep -o 'GLIBC_[0-9][0-9.]*\|GLIBC_ABI_DT_RELR' |
+    sed 's/GLIBC_ABI_DT_RELR/GLIBC_2.36/; s/GLIBC_//' | sort -uV | tail -n 1)
+declared=$(tr ',' '\n' <<<"$depends" | sed -n 's/^ *libc6 (>= \([0-9.]*\)).*/\1/p' | sort -V | tail -n 1)
+[ -n "$declared" ] && dpkg --compare-versions "$declared" ge "$needed" ||
+    fail "Depends declares libc6 (>= ${declared:-nothing}), the program needs glibc $needed"
 if grep -q -- '-dev$' <<<"$depended"; then
     fail "Depends names a development package"
 fi
@@ -99,7 +136,8 @@ lintian --pedantic -I --fail-on error,warning,info,pedantic "${sin_tags[@]}" "$d
 echo "lintian: no tags"
 
 # the packaged program opens its windows on an X server and keeps running until stopped, and
-# writes nothing, in its home or elsewhere. Outside a login session (no XDG_RUNTIME_DIR) Qt
+# writes nothing, in its home or elsewhere. It runs with no session bus, as root in CI does: a
+# D-Bus autolaunch (dbus-launch through the X display) would write ~/.dbus and a runtime folder. Outside a login session (no XDG_RUNTIME_DIR) Qt
 # makes a runtime folder in TMPDIR on the first start unless the system has one for the user;
 # a second start finds that folder and says nothing about it.
 # In a sanitizer build, strict string checks are off for it: libxkbcommon-x11 hands strndup
@@ -108,7 +146,7 @@ asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:strict_string_checks=0}
 mkdir "$out/home" "$out/tmp"
 start() {
     local status=0
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" env -u XDG_RUNTIME_DIR HOME="$out/home" \
+    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS HOME="$out/home" \
         TMPDIR="$out/tmp" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan_options" \
         timeout 5 "$program" >"$out/run$1.log" 2>&1 || status=$?
     [ $status -eq 124 ] || {

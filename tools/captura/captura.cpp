@@ -264,11 +264,8 @@ int main(int argc, char* argv[])
     programa.Mostrar();
     // Queued behind the start sequence, so it fires when the wait panel first lets events run.
     QTimer::singleShot(0, Form1, [&captura] { captura.Guardar(QStringLiteral("01_carga")); });
-    auto* espera = Form1->findChild<QWidget*>(QStringLiteral("Panel_Wait"));
     auto* animacion = Form1->findChild<QTimer*>(QStringLiteral("Timer1"));
-    QCoreApplication::processEvents();
-    // Seen from here the start sequence is one step: once the mesas are loaded it is over.
-    if (!Esperar([&] { return Datos().Mesas_Cargadas() && !espera->isVisible(); })) {
+    if (!programa.Esperar_Inicio(10000) || !Datos().Mesas_Cargadas()) {
         QTextStream(stderr) << "the start sequence did not end\n";
         return 1;
     }

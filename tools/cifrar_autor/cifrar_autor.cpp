@@ -23,11 +23,13 @@ struct Texto
     std::string_view plano; // Windows-1252
 };
 
-// The project's own makers; every address and number is fictional.
+// The project's own makers. The project has no mail address of its own, so the mail text is
+// empty (the page says so); the web address is the archived copy of the results site the
+// published figures were read from. The postal address and telephones are fictional.
 constexpr Texto Textos[] = {
     {"Autor", "Equipo Resultados Velmora"},
-    {"Correo", "resultados@example.org"},
-    {"Web", "https://resultados.example.org/"},
+    {"Correo", ""},
+    {"Web", "https://web.archive.org/web/2007/http://www.esdata.info/"},
     {"Direccion_1", "Calle Inventada 123, Edificio Ficticio, Piso 0"},
     {"Direccion_2", "Ciudad Imaginaria 0000, Velmora"},
     {"Telefonos", "(000) 555-0100 / (000) 555-0199"},
@@ -67,7 +69,7 @@ std::string Literal(std::string_view bytes)
 int main(int argc, char* argv[])
 {
     std::ostringstream salida;
-    salida << "#pragma once\n\n"
+    salida << "// SPDX-License-Identifier: GPL-3.0-or-later\n#pragma once\n\n"
               "// The About page's author texts, scrambled; made by tools/cifrar_autor, do not "
               "edit.\n\n"
               "#include <cstdint>\n#include <string_view>\n\nnamespace Datos_Autor {\n\n"
@@ -83,8 +85,12 @@ int main(int argc, char* argv[])
             std::cerr << texto.nombre << ": does not unscramble to itself\n";
             return 1;
         }
-        salida << "inline constexpr std::string_view " << texto.nombre << "{\n"
-               << Literal(cifrado) << ",\n    " << cifrado.size() << "};\n";
+        salida << "inline constexpr std::string_view " << texto.nombre;
+        if (cifrado.empty()) {
+            salida << "{\"\", 0};\n"; // on one line, as clang-format has it
+        } else {
+            salida << "{\n" << Literal(cifrado) << ",\n    " << cifrado.size() << "};\n";
+        }
     }
     salida << "\n} // namespace Datos_Autor\n";
 

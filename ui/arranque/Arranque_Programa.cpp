@@ -4,9 +4,11 @@
 #include "Unidad_Detalles.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -45,6 +47,10 @@ Arranque_Programa::Arranque_Programa(TForm1::Cargador cargador)
     Form1 = principal_.get();
     principal_->Fijar_Cargador(std::move(cargador));
     principal_->Fijar_Detalles([this]() -> TForma_Detalles& { return Detalles(); });
+    connect(principal_.get(), &TForm1::Inicio_Terminado, this, [this] {
+        iniciado_ = true;
+        emit Inicio_Terminado();
+    });
 }
 
 Arranque_Programa::~Arranque_Programa()
@@ -71,6 +77,18 @@ TForma_Detalles& Arranque_Programa::Detalles()
 void Arranque_Programa::Mostrar()
 {
     principal_->show();
+}
+
+bool Arranque_Programa::Esperar_Inicio(int limite_ms)
+{
+    if (iniciado_) {
+        return true;
+    }
+    QEventLoop bucle;
+    connect(this, &Arranque_Programa::Inicio_Terminado, &bucle, &QEventLoop::quit);
+    QTimer::singleShot(limite_ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+    return iniciado_;
 }
 
 int Arranque_Programa::Ejecutar()

@@ -3,6 +3,8 @@
 
 #include "Unidad_Principal.h"
 
+#include <QObject>
+
 #include <memory>
 
 class TForma_Detalles;
@@ -10,14 +12,14 @@ class TForma_Detalles;
 // The program as it starts: the main window (Form1), and the details window (Forma_Detalles)
 // built on its first "Detalles" or "Búsqueda". Applies the program's style and desktop file
 // name to the running application; the globals are cleared when it goes. One at a time.
-class Arranque_Programa final
+class Arranque_Programa final : public QObject
 {
+    Q_OBJECT
+
 public:
     // Needs the QApplication. The loader is the start sequence's; tests give small tables.
     explicit Arranque_Programa(TForm1::Cargador cargador = Cargar_Tablas_Embebidas);
     ~Arranque_Programa();
-    Arranque_Programa(const Arranque_Programa&) = delete;
-    Arranque_Programa& operator=(const Arranque_Programa&) = delete;
 
     TForm1& Principal() const { return *principal_; }
     // The details window, built now if it is not yet.
@@ -30,8 +32,19 @@ public:
     // Shows the main window and runs the event loop until the program ends; its exit code.
     int Ejecutar();
 
+    // Whether the main window's start sequence is over.
+    bool Iniciado() const { return iniciado_; }
+    // Runs the event loop until the start sequence is over (at once if it is), at most
+    // limite_ms; whether it is over. For the benchmarks and tools that drive the windows.
+    bool Esperar_Inicio(int limite_ms = 60000);
+
+signals:
+    // The main window's start sequence is over (TForm1::Inicio_Terminado).
+    void Inicio_Terminado();
+
 private:
     // Declared first, destroyed last: the main window may still reach it while it closes.
     std::unique_ptr<TForma_Detalles> detalles_;
     std::unique_ptr<TForm1> principal_;
+    bool iniciado_ = false;
 };

@@ -1,83 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridDelegate.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QTextLayout>
 
-#include "TAdvStringGrid.h"
+GridDelegate::GridDelegate(QObject* parent) : QAbstractItemDelegate(parent) {}
 
-GridDelegate::GridDelegate(const TAdvStringGrid& grid, QObject* parent)
-    : QAbstractItemDelegate(parent), grid_(grid)
+QStringList GridDelegate::visibleLines(const QString& text, const QFont& font, int width,
+                                       int height, bool wordWrap)
 {
+    if (text.isEmpty() || text.contains(u'\r') || !wordWrap || GridText::fits(text, font, width)) {
+        return {text};
+    }
+    const int lines = std::max(height / std::max(QFontMetrics(font).lineSpacing(), 1), 1);
+    return GridText::wrap(text, font, width, lines);
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const
 {
-    const GridCell cell =
-        grid_.cellAt(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
     const QRect& rect = option.rect;
-
-    if ((option.state & QStyle::State_Selected) && grid_.SelectionVisible() &&
-        !grid_.DisplayOnly()) {
-        painter->fillRect(rect, grid_.SelectionColor());
+    if ((option.state & QStyle::State_Selected) && selectionColor_.isValid()) {
+        painter->fillRect(rect, selectionColor_);
     }
 
-    const QString& text = cell.text;
+    const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        painter->setPen(cell.hasColor ? QColor::fromRgba(cell.color) : grid_.DefaultFontColor());
-        const Qt::Alignment alignment = cell.alignment | Qt::AlignVCenter;
+        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        const QVariant aligned = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment alignment =
+            aligned.isValid() ? aligned.value<Qt::Alignment>() : Qt::AlignLeft | Qt::AlignVCenter;
         const QRect textRect = rect.adjusted(Text_Margin, 0, -Text_Margin - 1, -1);
+        const bool wrap = option.features.testFlag(QStyleOptionViewItem::WrapText);
         if (text.contains(u'\r')) {
             QString lines = text;
             lines.replace(u'\r', u'\n');
             painter->drawText(textRect, int(alignment), lines);
-        } else if (grid_.wordWrap() && !fits(text, painter->font(), textRect.width())) {
-            // The lines after the first fall below a one-line row, so only the first is drawn,
-            // where the whole text would stand.
-            painter->drawText(textRect, int(alignment | Qt::TextSingleLine),
-                              firstLine(text, painter->font(), textRect.width()));
         } else {
-            painter->drawText(textRect, int(alignment | Qt::TextSingleLine), text);
+            const QStringList lines =
+                visibleLines(text, painter->font(), textRect.width(), textRect.height(), wrap);
+            if (lines.size() == 1) {
+                painter->drawText(textRect, int(alignment | Qt::TextSingleLine), lines.front());
+            } else {
+                // A block of whole lines, placed in the cell as the alignment says.
+                const int spacing = QFontMetrics(painter->font()).lineSpacing();
+                const int height = spacing * static_cast<int>(lines.size());
+                int top = textRect.top() + (textRect.height() - height) / 2;
+                if (alignment & Qt::AlignTop) {
+                    top = textRect.top();
+                } else if (alignment & Qt::AlignBottom) {
+                    top = textRect.bottom() + 1 - height;
+                }
+                const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+                for (const QString& line : lines) {
+                    painter->drawText(QRect(textRect.left(), top, textRect.width(), spacing),
+                                      int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine),
+                                      line);
+                    top += spacing;
+                }
+            }
         }
     }
 
-    painter->setPen(grid_.GridLineColor());
+    painter->setPen(lineColor_);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
-bool GridDelegate::fits(const QString& text, const QFont& font, int width)
-{
-    const QFontMetricsF metrics(font);
-    for (const QStringView line : QStringView(text).split(u'\r')) {
-        if (metrics.horizontalAdvance(line.toString()) > width) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QString GridDelegate::firstLine(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrap);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(width);
-    layout.endLayout();
-    // The blank the line broke at would push a right-aligned text off its edge.
-    QString first = text.left(line.textLength());
-    while (first.size() > 1 && first.back().isSpace()) {
-        first.chop(1);
-    }
-    return first;
-}
-
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    return {option.rect.width(), grid_.DefaultRowHeight()};
+    return {option.rect.width(), rowHeight_};
 }

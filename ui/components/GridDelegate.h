@@ -2,35 +2,39 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
-#include <QFont>
-#include <QString>
+#include <QColor>
 
-class TAdvStringGrid;
+#include "GridText.h"
 
-// Paints body cells straight from the grid's storage: selection colour, text
-// in the cell's colour and alignment (never elided; with the grid's word wrap on, a text
-// too wide for its cell ends at a whole word), right and bottom grid lines.
+// Paints body cells from the model's roles alone: the text (DisplayRole) in its colour
+// (ForegroundRole) and alignment (TextAlignmentRole), never elided; with word wrap on (the view's
+// wordWrap) a text too wide for its cell breaks at whole words over as many lines as the row
+// holds, and ends at the last whole word that fits on the last of them. Then the selection
+// colour under it and the right and bottom grid lines.
 class GridDelegate final : public QAbstractItemDelegate
 {
     Q_OBJECT
 
 public:
-    explicit GridDelegate(const TAdvStringGrid& grid, QObject* parent = nullptr);
+    explicit GridDelegate(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    static constexpr int Text_Margin = 2; // pixels between text and cell edge
+    static constexpr int Text_Margin = GridText::Margin;
 
-    // Room for the text in a cell this wide: the margins and the grid line taken off.
-    static int textWidth(int cellWidth) { return cellWidth - 2 * Text_Margin - 1; }
-    // Whether every line of text (carriage returns break lines) fits in width pixels.
-    static bool fits(const QString& text, const QFont& font, int width);
-    // What a one-line cell of text width shows when text does not fit: its first line wrapped
-    // at word boundaries, or within a word only when that word alone is wider.
-    static QString firstLine(const QString& text, const QFont& font, int width);
+    // An invalid colour paints no selection.
+    void setSelectionColor(const QColor& color) { selectionColor_ = color; }
+    void setLineColor(const QColor& color) { lineColor_ = color; }
+    void setRowHeight(int pixels) { rowHeight_ = pixels; }
+
+    // The lines a body cell shows of text, painted with font in a text area of width x height.
+    static QStringList visibleLines(const QString& text, const QFont& font, int width, int height,
+                                    bool wordWrap);
 
 private:
-    const TAdvStringGrid& grid_;
+    QColor selectionColor_;
+    QColor lineColor_;
+    int rowHeight_ = 17;
 };

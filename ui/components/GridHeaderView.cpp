@@ -6,12 +6,11 @@
 
 #include <vector>
 
-#include "GridCells.h"
-#include "GridDelegate.h"
-#include "TAdvStringGrid.h"
+#include "GridHeaderModel.h"
+#include "GridText.h"
 
-GridHeaderView::GridHeaderView(Qt::Orientation orientation, TAdvStringGrid& grid)
-    : QHeaderView(orientation, &grid), grid_(grid)
+GridHeaderView::GridHeaderView(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent)
 {
     setSectionResizeMode(QHeaderView::Fixed);
     setSectionsClickable(false);
@@ -21,23 +20,56 @@ GridHeaderView::GridHeaderView(Qt::Orientation orientation, TAdvStringGrid& grid
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void GridHeaderView::paintFixedCell(QPainter& painter, const QRect& rect,
-                                    const TAdvStringGrid& grid, int col, int row)
+void GridHeaderView::setHeaderRows(QAbstractItemModel* rows, int firstColumn)
 {
-    painter.fillRect(rect, grid.FixedColor());
-    const GridCell cell = grid.cellAt(col, row);
-    if (!cell.text.isEmpty()) {
-        painter.setPen(cell.hasColor ? QColor::fromRgba(cell.color) : grid.DefaultFontColor());
-        painter.setFont(grid.FixedFont());
-        const Qt::Alignment alignment = cell.alignment | Qt::AlignVCenter;
-        QString lines = cell.text;
+    if (rows_ != rows) {
+        if (rows_ != nullptr) {
+            disconnect(rows_, nullptr, this, nullptr);
+        }
+        rows_ = rows;
+        const auto repaint = [this] { viewport()->update(); };
+        connect(rows_, &QAbstractItemModel::dataChanged, this, repaint);
+        connect(rows_, &QAbstractItemModel::modelReset, this, repaint);
+    }
+    firstColumn_ = firstColumn;
+    viewport()->update();
+}
+
+void GridHeaderView::setLook(const Look& look)
+{
+    look_ = look;
+    viewport()->update();
+}
+
+void GridHeaderView::setRowHeight(int pixels)
+{
+    rowHeight_ = std::max(pixels, 1);
+    viewport()->update();
+}
+
+void GridHeaderView::paintCell(QPainter& painter, const QRect& rect, const QString& text,
+                               const QColor& color, Qt::Alignment alignment, const Look& look)
+{
+    painter.fillRect(rect, look.background);
+    if (!text.isEmpty()) {
+        painter.setPen(color);
+        painter.setFont(look.font);
+        QString lines = text;
         lines.replace(u'\r', u'\n');
-        const int margin = GridDelegate::Text_Margin;
+        const int margin = GridText::Margin;
         painter.drawText(rect.adjusted(margin, 0, -margin - 1, -1), int(alignment), lines);
     }
-    painter.setPen(grid.GridLineColor());
+    painter.setPen(look.lines);
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+void GridHeaderView::paintCell(QPainter& painter, const QRect& rect, const QModelIndex& index,
+                               const Look& look)
+{
+    paintCell(painter, rect, index.data(Qt::DisplayRole).toString(),
+              index.data(Qt::ForegroundRole).value<QColor>(),
+              index.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), look);
 }
 
 void GridHeaderView::paintEvent(QPaintEvent* event)
@@ -48,7 +80,9 @@ void GridHeaderView::paintEvent(QPaintEvent* event)
         return;
     }
     // Below the last row the fixed column shows the grid's background, like the body.
-    painter.fillRect(event->rect(), grid_.viewport()->palette().color(QPalette::Base));
+    painter.fillRect(event->rect(), parentWidget() != nullptr
+                                        ? parentWidget()->palette().color(QPalette::Base)
+                                        : palette().color(QPalette::Base));
     const int first = std::max(logicalIndexAt(event->rect().top()), 0);
     int last = logicalIndexAt(event->rect().bottom());
     if (last < 0) {
@@ -63,47 +97,49 @@ void GridHeaderView::paintEvent(QPaintEvent* event)
 
 void GridHeaderView::paintHeaderRows(QPainter& painter, const QRect& area) const
 {
-    const GridCells& cells = grid_.cells();
-    const int fixedCols = grid_.FixedCols();
-    const int rowHeight = grid_.DefaultRowHeight();
+    if (rows_ == nullptr) {
+        return;
+    }
     const int first = std::max(logicalIndexAt(area.left()), 0);
     int last = logicalIndexAt(area.right());
     if (last < 0) {
         last = count() - 1;
     }
-    std::vector<const GridCells::Block*> painted;
-    for (int row = 0; row < grid_.FixedRows(); ++row) {
+    std::vector<QRect> painted;
+    for (int row = 0; row < rows_->rowCount(); ++row) {
         for (int section = first; section <= last; ++section) {
-            const int col = section + fixedCols;
-            int baseCol = col;
-            int baseRow = row;
-            int spanX = 1;
-            int spanY = 1;
-            if (const GridCells::Block* block = cells.blockAt(col, row)) {
+            const QRect block =
+                rows_->index(row, section + firstColumn_).data(GridHeaderModel::BlockRole).toRect();
+            if (block.width() > 1 || block.height() > 1) {
                 if (std::find(painted.begin(), painted.end(), block) != painted.end()) {
                     continue;
                 }
                 painted.push_back(block);
-                baseCol = block->col;
-                baseRow = block->row;
-                spanX = block->spanX;
-                spanY = block->spanY;
             }
-            const int left = sectionViewportPosition(baseCol - fixedCols);
-            const int lastSection = baseCol + spanX - 1 - fixedCols;
+            const int left = sectionViewportPosition(block.x() - firstColumn_);
+            const int lastSection = block.x() + block.width() - 1 - firstColumn_;
             const int right = sectionViewportPosition(lastSection) + sectionSize(lastSection);
             if (right <= left) {
                 continue; // every column of the cell is hidden
             }
-            const QRect rect(left, baseRow * rowHeight, right - left, spanY * rowHeight);
-            paintFixedCell(painter, rect, grid_, baseCol, baseRow);
+            const QRect rect(left, block.y() * rowHeight_, right - left,
+                             block.height() * rowHeight_);
+            paintCell(painter, rect, rows_->index(block.y(), block.x()), look_);
         }
     }
 }
 
 void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    paintFixedCell(*painter, rect, grid_, 0, logicalIndex + grid_.FixedRows());
+    const QAbstractItemModel* body = model();
+    if (body == nullptr) {
+        return;
+    }
+    paintCell(
+        *painter, rect, body->headerData(logicalIndex, Qt::Vertical, Qt::DisplayRole).toString(),
+        body->headerData(logicalIndex, Qt::Vertical, Qt::ForegroundRole).value<QColor>(),
+        body->headerData(logicalIndex, Qt::Vertical, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        look_);
 }
 
 void GridHeaderView::mousePressEvent(QMouseEvent* event)
@@ -115,14 +151,14 @@ void GridHeaderView::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (orientation() == Qt::Horizontal) {
         const int section = logicalIndexAt(pos.x());
-        const int row = pos.y() / std::max(grid_.DefaultRowHeight(), 1);
-        if (section >= 0 && row < grid_.FixedRows()) {
-            grid_.fixedCellClicked(section + grid_.FixedCols(), row);
+        const int row = pos.y() / rowHeight_;
+        if (section >= 0 && rows_ != nullptr && row < rows_->rowCount()) {
+            emit cellPressed(section, row);
         }
     } else {
         const int section = logicalIndexAt(pos.y());
         if (section >= 0) {
-            grid_.fixedCellClicked(0, section + grid_.FixedRows());
+            emit cellPressed(section, -1);
         }
     }
     event->accept();

@@ -1,23 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QHeaderView>
 
-class TAdvStringGrid;
-
-// Fixed cells of TAdvStringGrid. Horizontal: the header rows, painted with
-// their merged blocks; vertical: the fixed column, one section per body row.
-// Texts break lines at carriage returns; presses report the cell to the grid.
+// Fixed cells of a string grid, painted from the model's roles. Horizontal: the header rows, a
+// table of their own (setHeaderRows) whose BlockRole gives each merged block; vertical: the fixed
+// column, from the body model's vertical header data, one section per body row. Texts break
+// lines at carriage returns; presses are reported, not acted on.
 class GridHeaderView final : public QHeaderView
 {
     Q_OBJECT
 
 public:
-    GridHeaderView(Qt::Orientation orientation, TAdvStringGrid& grid);
+    // How fixed cells look: their font, background and grid lines.
+    struct Look
+    {
+        QFont font;
+        QColor background;
+        QColor lines;
+    };
 
-    // Paints one fixed cell (or merged block with its base at col, row) into rect.
-    static void paintFixedCell(QPainter& painter, const QRect& rect, const TAdvStringGrid& grid,
-                               int col, int row);
+    explicit GridHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // The header rows (horizontal only): one row per fixed row, one column per grid column; the
+    // sections are its columns from firstColumn on.
+    void setHeaderRows(QAbstractItemModel* rows, int firstColumn);
+    void setLook(const Look& look);
+    void setRowHeight(int pixels); // of each header row
+
+    // Paints one fixed cell, or merged block, into rect: text, colour and alignment as given.
+    static void paintCell(QPainter& painter, const QRect& rect, const QString& text,
+                          const QColor& color, Qt::Alignment alignment, const Look& look);
+    // Paints the cell of a table of fixed cells at index into rect.
+    static void paintCell(QPainter& painter, const QRect& rect, const QModelIndex& index,
+                          const Look& look);
+
+signals:
+    // The left button went down on a fixed cell: a header row (row >= 0) over a section, or a
+    // section of the fixed column (row -1).
+    void cellPressed(int section, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,5 +53,8 @@ protected:
 private:
     void paintHeaderRows(QPainter& painter, const QRect& area) const;
 
-    TAdvStringGrid& grid_;
+    QAbstractItemModel* rows_ = nullptr;
+    int firstColumn_ = 0;
+    Look look_;
+    int rowHeight_ = 17;
 };

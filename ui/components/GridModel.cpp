@@ -1,24 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridModel.h"
 
-#include <QColor>
+#include "GridHeaderModel.h"
+#include "GridText.h"
 
-#include "GridCells.h"
-#include "TAdvStringGrid.h"
+#include <algorithm>
 
-GridModel::GridModel(const TAdvStringGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid)
+namespace {
+
+constexpr int Default_Col_Width = 64;
+constexpr int Default_Size = 5;
+
+} // namespace
+
+GridModel::GridModel(QObject* parent)
+    : QAbstractTableModel(parent),
+      header_(new GridHeaderModel(cells_, fixedRows_, fontColor_, this))
 {
+    cells_.resize(Default_Size, Default_Size);
+    widths_.assign(Default_Size, Default_Col_Width);
+}
+
+GridModel::~GridModel() = default;
+
+QAbstractItemModel* GridModel::headerRows() const
+{
+    return header_;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : std::max(grid_.cells().rowCount() - grid_.FixedRows(), 0);
+    return parent.isValid() ? 0 : std::max(cells_.rowCount() - fixedRows_, 0);
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : std::max(grid_.cells().colCount() - grid_.FixedCols(), 0);
+    return parent.isValid() ? 0 : std::max(cells_.colCount() - fixedCols_, 0);
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
@@ -26,28 +43,22 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) {
         return {};
     }
-    const GridCell cell =
-        grid_.cellAt(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
+    const int col = index.column() + fixedCols_;
+    const int row = index.row() + fixedRows_;
     switch (role) {
     case Qt::DisplayRole:
-        return cell.text;
-    case Qt::ForegroundRole:
-        if (cell.hasColor) {
-            return QColor::fromRgba(cell.color);
-        }
-        return {};
+    case Qt::AccessibleTextRole:
+        return cell(col, row).text;
+    case Qt::ForegroundRole: {
+        const GridCell c = cell(col, row);
+        return c.hasColor ? QColor::fromRgba(c.color) : fontColor_;
+    }
     case Qt::TextAlignmentRole:
-        if (cell.hasAlignment) {
-            return QVariant::fromValue(Qt::Alignment(cell.alignment | Qt::AlignVCenter));
-        }
-        return {};
+        return QVariant::fromValue(Qt::Alignment(cell(col, row).alignment | Qt::AlignVCenter));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        const int col = index.column() + grid_.FixedCols();
-        const int row = index.row() + grid_.FixedRows();
-        const QString ayuda =
-            role == Qt::ToolTipRole ? grid_.toolTipAt(col, row) : grid_.descriptionAt(col, row);
-        return ayuda.isEmpty() ? QVariant() : QVariant(ayuda);
+        const QString tip = role == Qt::ToolTipRole ? toolTip(col, row) : sourceToolTip(col, row);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     default:
         return {};
@@ -56,20 +67,31 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || section < 0) {
+    if (section < 0) {
         return {};
     }
-    const GridCells& cells = grid_.cells();
-    if (orientation == Qt::Vertical) {
-        if (grid_.FixedCols() == 0 || section >= rowCount()) {
+    if (orientation == Qt::Horizontal) {
+        if (role != Qt::DisplayRole || section >= columnCount()) {
             return {};
         }
-        return grid_.cellAt(0, section + grid_.FixedRows()).text;
+        return headerCaption(section + fixedCols_);
     }
-    if (section >= columnCount()) {
+    if (fixedCols_ == 0 || section >= rowCount()) {
         return {};
     }
-    return cells.headerCaption(section + grid_.FixedCols(), grid_.FixedRows());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell(0, section + fixedRows_).text;
+    case Qt::ForegroundRole: {
+        const GridCell c = cell(0, section + fixedRows_);
+        return c.hasColor ? QColor::fromRgba(c.color) : fontColor_;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(
+            Qt::Alignment(cell(0, section + fixedRows_).alignment | Qt::AlignVCenter));
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
@@ -78,32 +100,293 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
                            : Qt::NoItemFlags;
 }
 
-void GridModel::notifyCell(int row, int column)
+void GridModel::setGridRows(int rows)
 {
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed);
+    rows = std::max(rows, fixedRows_ + 1);
+    const int old = cells_.rowCount();
+    if (rows == old) {
+        return;
+    }
+    if (rows > old) {
+        beginInsertRows({}, old - fixedRows_, rows - fixedRows_ - 1);
+        cells_.resize(cells_.colCount(), rows);
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows - fixedRows_, old - fixedRows_ - 1);
+        cells_.resize(cells_.colCount(), rows);
+        endRemoveRows();
+    }
 }
 
-void GridModel::notifyFixedCell(int row)
+void GridModel::setGridColumns(int cols)
 {
-    emit headerDataChanged(Qt::Vertical, row, row);
+    cols = std::max(cols, fixedCols_ + 1);
+    const int old = cells_.colCount();
+    if (cols == old) {
+        return;
+    }
+    header_->beginReset();
+    if (cols > old) {
+        beginInsertColumns({}, old - fixedCols_, cols - fixedCols_ - 1);
+        cells_.resize(cols, cells_.rowCount());
+        widths_.resize(static_cast<std::size_t>(cols), Default_Col_Width);
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, cols - fixedCols_, old - fixedCols_ - 1);
+        cells_.resize(cols, cells_.rowCount());
+        widths_.resize(static_cast<std::size_t>(cols));
+        endRemoveColumns();
+    }
+    header_->endReset();
+    forgetCachedRow();
 }
 
-void GridModel::notifyRows(int first, int last)
+void GridModel::setFixed(int rows, int cols)
 {
+    rows = std::clamp(rows, 1, 2);
+    cols = std::clamp(cols, 0, 1);
+    if (rows == fixedRows_ && cols == fixedCols_) {
+        return;
+    }
+    beginResetModel();
+    header_->beginReset();
+    fixedRows_ = rows;
+    fixedCols_ = cols;
+    cells_.resize(std::max(cells_.colCount(), cols + 1), std::max(cells_.rowCount(), rows + 1));
+    widths_.resize(static_cast<std::size_t>(cells_.colCount()), Default_Col_Width);
+    sourceFirst_ = std::max(sourceFirst_, fixedRows_);
+    forgetCachedRow();
+    header_->endReset();
+    endResetModel();
+}
+
+bool GridModel::isSourceRow(int row) const
+{
+    return source_ != nullptr && row >= sourceFirst_ && row - sourceFirst_ < source_->rowCount();
+}
+
+const std::vector<GridCell>* GridModel::sourceRow(int row) const
+{
+    if (!isSourceRow(row)) {
+        return nullptr;
+    }
+    if (cachedRow_ != row) {
+        cached_.assign(
+            static_cast<std::size_t>(std::max(cells_.colCount(), source_->columnCount())),
+            GridCell{});
+        source_->row(row - sourceFirst_, cached_);
+        cachedRow_ = row;
+    }
+    return &cached_;
+}
+
+GridCell GridModel::cell(int col, int row) const
+{
+    if (!cells_.valid(col, row)) {
+        return {};
+    }
+    if (const std::vector<GridCell>* source = sourceRow(row)) {
+        return (*source)[static_cast<std::size_t>(col)];
+    }
+    GridCell c;
+    c.text = cells_.text(col, row);
+    if (const auto color = cells_.fontColor(col, row)) {
+        c.setColor(*color);
+    }
+    if (const auto alignment = cells_.alignment(col, row)) {
+        c.setAlignment(*alignment);
+    }
+    return c;
+}
+
+bool GridModel::setText(int col, int row, const QString& text)
+{
+    if (!cells_.valid(col, row) || isSourceRow(row)) {
+        return false;
+    }
+    cells_.setText(col, row, text);
+    if (const GridCells::Block* block = cells_.blockAt(col, row)) {
+        col = block->col;
+        row = block->row;
+    }
+    cellChanged(col, row);
+    return true;
+}
+
+bool GridModel::setFontColor(int col, int row, QRgb color)
+{
+    if (!cells_.valid(col, row) || isSourceRow(row)) {
+        return false;
+    }
+    cells_.setFontColor(col, row, color);
+    cellChanged(col, row);
+    return true;
+}
+
+bool GridModel::setAlignment(int col, int row, Qt::AlignmentFlag horizontal)
+{
+    if (!cells_.valid(col, row) || isSourceRow(row)) {
+        return false;
+    }
+    cells_.setAlignment(col, row, horizontal);
+    cellChanged(col, row);
+    return true;
+}
+
+bool GridModel::merge(int col, int row, int spanX, int spanY)
+{
+    if (!cells_.merge(col, row, spanX, spanY)) {
+        return false;
+    }
+    if (row < fixedRows_ && !inBatch()) {
+        header_->allChanged();
+    }
+    return true;
+}
+
+void GridModel::clearRows(int first, int count)
+{
+    if (count <= 0) {
+        return;
+    }
+    if (source_ != nullptr && first <= sourceFirst_ && first + count > sourceFirst_) {
+        source_.reset();
+        forgetCachedRow();
+    }
+    cells_.clearRows(first, count);
+    const int last = std::min(first + count, gridRows()) - 1;
+    first = std::max(first, 0);
+    if (first > last || inBatch()) {
+        return;
+    }
+    if (first < fixedRows_) {
+        header_->allChanged();
+    }
+    rowsChanged(std::max(first, fixedRows_), last);
+}
+
+int GridModel::columnWidth(int col) const
+{
+    return col >= 0 && col < gridColumns() ? widths_[static_cast<std::size_t>(col)] : 0;
+}
+
+void GridModel::setColumnWidth(int col, int width)
+{
+    if (col >= 0 && col < gridColumns()) {
+        widths_[static_cast<std::size_t>(col)] = std::max(width, 0);
+    }
+}
+
+void GridModel::setDefaultFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    if (!inBatch()) {
+        allChanged();
+    }
+}
+
+bool GridModel::textCut(int col, int row) const
+{
+    if (!cells_.valid(col, row) || row < fixedRows_ || col < fixedCols_) {
+        return false;
+    }
+    const QString text = cell(col, row).text;
+    if (text.isEmpty()) {
+        return false;
+    }
+    // The width the delegate paints in: a merged block's, nothing for a hidden column.
+    int first = col;
+    int last = col;
+    if (const GridCells::Block* block = cells_.blockAt(col, row)) {
+        first = block->col;
+        last = block->col + block->spanX - 1;
+    }
+    int width = 0;
+    for (int c = first; c <= last; ++c) {
+        width += widths_[static_cast<std::size_t>(c)];
+    }
+    return width > 0 && !GridText::fits(text, textFont_, GridText::room(width));
+}
+
+QString GridModel::sourceToolTip(int col, int row) const
+{
+    if (!cells_.valid(col, row) || !isSourceRow(row)) {
+        return {};
+    }
+    return source_->toolTip(row - sourceFirst_, col);
+}
+
+QString GridModel::toolTip(int col, int row) const
+{
+    QString tip = sourceToolTip(col, row);
+    if (tip.isEmpty() && textCut(col, row)) {
+        tip = cell(col, row).text;
+    }
+    return tip;
+}
+
+void GridModel::setRowSource(std::shared_ptr<const GridRowSource> source, int first)
+{
+    source_ = std::move(source);
+    sourceFirst_ = std::max(first, fixedRows_);
+    forgetCachedRow();
+    if (source_ != nullptr) {
+        cells_.clearRows(sourceFirst_, source_->rowCount());
+    }
+    rowSourceChanged();
+}
+
+void GridModel::rowSourceChanged()
+{
+    forgetCachedRow();
+    if (inBatch()) {
+        return;
+    }
+    rowsChanged(std::max(sourceFirst_, fixedRows_), gridRows() - 1);
+}
+
+void GridModel::endBatch()
+{
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchDirty_) {
+        return;
+    }
+    batchDirty_ = false;
+    allChanged();
+}
+
+void GridModel::cellChanged(int col, int row)
+{
+    if (inBatch()) {
+        return;
+    }
+    if (row < fixedRows_) {
+        header_->cellChanged(col, row);
+    } else if (col < fixedCols_) {
+        emit headerDataChanged(Qt::Vertical, row - fixedRows_, row - fixedRows_);
+    } else {
+        const QModelIndex changed = index(row - fixedRows_, col - fixedCols_);
+        emit dataChanged(changed, changed);
+    }
+}
+
+void GridModel::rowsChanged(int first, int last)
+{
+    first -= fixedRows_;
+    last -= fixedRows_;
     if (first > last || columnCount() == 0) {
         return;
     }
     emit dataChanged(index(first, 0), index(last, columnCount() - 1));
-    if (grid_.FixedCols() > 0) {
+    if (fixedCols_ > 0) {
         emit headerDataChanged(Qt::Vertical, first, last);
     }
 }
 
-void GridModel::notifyAll()
+void GridModel::allChanged()
 {
-    notifyRows(0, rowCount() - 1);
+    rowsChanged(fixedRows_, gridRows() - 1);
     if (columnCount() > 0) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     }
+    header_->allChanged();
 }

@@ -10,23 +10,19 @@
 
 #include <algorithm>
 
-#include "GridCells.h"
 #include "GridDelegate.h"
+#include "GridHeaderModel.h"
 #include "GridHeaderView.h"
 #include "GridModel.h"
 
 namespace {
 
 constexpr int Default_Col_Width = 64;
-constexpr int Default_Size = 5;
 
 } // namespace
 
-TAdvStringGrid::TAdvStringGrid(QWidget* parent)
-    : QTableView(parent), cells_(std::make_unique<GridCells>())
+TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableView(parent)
 {
-    cells_->resize(Default_Size, Default_Size);
-    widths_.assign(Default_Size, Default_Col_Width);
     fixedFont_ = Fuente_Pixeles(11, true);
     setFont(Fuente_Pixeles(11));
     fixedColor_ = palette().color(QPalette::Button);
@@ -37,14 +33,20 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent)
     colours.setBrush(QPalette::Highlight, Qt::transparent);
     setPalette(colours);
 
-    model_ = new GridModel(*this, this);
-    header_ = new GridHeaderView(Qt::Horizontal, *this);
-    fixedColumn_ = new GridHeaderView(Qt::Vertical, *this);
+    model_ = new GridModel(this);
+    model_->setTextFont(font());
+    header_ = new GridHeaderView(Qt::Horizontal, this);
+    fixedColumn_ = new GridHeaderView(Qt::Vertical, this);
     setHorizontalHeader(header_);
     setVerticalHeader(fixedColumn_);
-    delegate_ = new GridDelegate(*this, this);
+    delegate_ = new GridDelegate(this);
     setItemDelegate(delegate_);
     setModel(model_);
+    header_->setHeaderRows(model_->headerRows(), FixedCols());
+    connect(header_, &GridHeaderView::cellPressed, this,
+            [this](int section, int row) { fixedCellClicked(section + FixedCols(), row); });
+    connect(fixedColumn_, &GridHeaderView::cellPressed, this,
+            [this](int section, int) { fixedCellClicked(0, section + FixedRows()); });
 
     setShowGrid(false);
     setWordWrap(true);
@@ -61,7 +63,11 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent)
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_ != nullptr) {
         corner_->installEventFilter(this);
+        const auto repaint = [this] { corner_->update(); };
+        connect(model_->headerRows(), &QAbstractItemModel::dataChanged, corner_, repaint);
+        connect(model_->headerRows(), &QAbstractItemModel::modelReset, corner_, repaint);
     }
+    applyLook();
     applyHeaderGeometry();
     applyColumnWidths();
     collapseSelection();
@@ -69,78 +75,63 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent)
 
 TAdvStringGrid::~TAdvStringGrid() = default;
 
+int TAdvStringGrid::FixedRows() const
+{
+    return model_->fixedRows();
+}
+
+int TAdvStringGrid::FixedCols() const
+{
+    return model_->fixedCols();
+}
+
 int TAdvStringGrid::RowCount() const
 {
-    return cells_->rowCount();
+    return model_->gridRows();
 }
 
 void TAdvStringGrid::setRowCount(int rows)
 {
-    rows = std::max(rows, fixedRows_ + 1);
-    const int old = cells_->rowCount();
-    if (rows == old) {
+    const int old = RowCount();
+    const bool blocks = !model_->blocks().empty();
+    model_->setGridRows(rows);
+    if (RowCount() == old) {
         return;
     }
-    const int blocks = static_cast<int>(cells_->blocks().size());
-    if (rows > old) {
-        model_->beginInsertBodyRows(old - fixedRows_, rows - fixedRows_ - 1);
-        cells_->resize(cells_->colCount(), rows);
-        model_->endInsertBodyRows();
-    } else {
-        model_->beginRemoveBodyRows(rows - fixedRows_, old - fixedRows_ - 1);
-        cells_->resize(cells_->colCount(), rows);
-        model_->endRemoveBodyRows();
-        if (blocks > 0) {
+    if (RowCount() < old) {
+        if (blocks) {
             applyBodySpans();
         }
-        row_ = std::min(row_, rows - 1);
+        row_ = std::min(row_, RowCount() - 1);
     }
     collapseSelection();
 }
 
 int TAdvStringGrid::ColCount() const
 {
-    return cells_->colCount();
+    return model_->gridColumns();
 }
 
 void TAdvStringGrid::setColCount(int cols)
 {
-    cols = std::max(cols, fixedCols_ + 1);
-    const int old = cells_->colCount();
-    if (cols == old) {
+    const int old = ColCount();
+    model_->setGridColumns(cols);
+    if (ColCount() == old) {
         return;
     }
-    if (cols > old) {
-        model_->beginInsertBodyColumns(old - fixedCols_, cols - fixedCols_ - 1);
-        cells_->resize(cols, cells_->rowCount());
-        widths_.resize(static_cast<std::size_t>(cols), Default_Col_Width);
-        model_->endInsertBodyColumns();
-    } else {
-        model_->beginRemoveBodyColumns(cols - fixedCols_, old - fixedCols_ - 1);
-        cells_->resize(cols, cells_->rowCount());
-        widths_.resize(static_cast<std::size_t>(cols));
-        model_->endRemoveBodyColumns();
-    }
-    forgetSourceRow();
     applyColumnWidths();
     applyBodySpans();
-    header_->viewport()->update();
     collapseSelection();
 }
 
 void TAdvStringGrid::setFixedRows(int rows)
 {
-    rows = std::clamp(rows, 1, 2);
-    if (rows == fixedRows_) {
+    const int old = FixedRows();
+    model_->setFixed(rows, FixedCols());
+    if (FixedRows() == old) {
         return;
     }
-    model_->beginReset();
-    fixedRows_ = rows;
-    if (cells_->rowCount() < rows + 1) {
-        cells_->resize(cells_->colCount(), rows + 1);
-    }
-    model_->endReset();
-    row_ = std::clamp(row_, fixedRows_, RowCount() - 1);
+    row_ = std::clamp(row_, FixedRows(), RowCount() - 1);
     applyHeaderGeometry();
     applyColumnWidths();
     applyBodySpans();
@@ -149,17 +140,12 @@ void TAdvStringGrid::setFixedRows(int rows)
 
 void TAdvStringGrid::setFixedCols(int cols)
 {
-    cols = std::clamp(cols, 0, 1);
-    if (cols == fixedCols_) {
+    const int old = FixedCols();
+    model_->setFixed(FixedRows(), cols);
+    if (FixedCols() == old) {
         return;
     }
-    model_->beginReset();
-    fixedCols_ = cols;
-    if (cells_->colCount() < cols + 1) {
-        cells_->resize(cols + 1, cells_->rowCount());
-        widths_.resize(static_cast<std::size_t>(cols + 1), Default_Col_Width);
-    }
-    model_->endReset();
+    header_->setHeaderRows(model_->headerRows(), FixedCols());
     applyHeaderGeometry();
     applyColumnWidths();
     applyBodySpans();
@@ -168,175 +154,99 @@ void TAdvStringGrid::setFixedCols(int cols)
 
 void TAdvStringGrid::setRowSource(std::shared_ptr<const GridRowSource> source, int first)
 {
-    source_ = std::move(source);
-    sourceFirst_ = std::max(first, fixedRows_);
-    forgetSourceRow();
-    if (source_ != nullptr) {
-        cells_->clearRows(sourceFirst_, source_->rowCount());
-    }
-    RowSourceChanged();
+    model_->setRowSource(std::move(source), first);
+}
+
+const GridRowSource* TAdvStringGrid::RowSource() const
+{
+    return model_->rowSource();
 }
 
 void TAdvStringGrid::RowSourceChanged()
 {
-    forgetSourceRow();
-    if (batchDepth_ > 0) {
-        batchDirty_ = true;
-        return;
-    }
-    const int first = std::max(sourceFirst_, fixedRows_);
-    if (first < RowCount()) {
-        model_->notifyRows(first - fixedRows_, RowCount() - 1 - fixedRows_);
-    }
+    model_->rowSourceChanged();
 }
 
-bool TAdvStringGrid::isSourceRow(int row) const
+GridCell TAdvStringGrid::CellAt(int col, int row) const
 {
-    return source_ != nullptr && row >= sourceFirst_ && row - sourceFirst_ < source_->rowCount();
+    return model_->cell(col, row);
 }
 
-const std::vector<GridCell>* TAdvStringGrid::sourceRow(int row) const
+QString TAdvStringGrid::ToolTipAt(int col, int row) const
 {
-    if (!isSourceRow(row)) {
-        return nullptr;
-    }
-    if (memoRow_ != row) {
-        memo_.assign(static_cast<std::size_t>(std::max(ColCount(), source_->columnCount())),
-                     GridCell{});
-        source_->row(row - sourceFirst_, memo_);
-        memoRow_ = row;
-    }
-    return &memo_;
+    return model_->toolTip(col, row);
 }
 
-GridCell TAdvStringGrid::cellAt(int col, int row) const
+QString TAdvStringGrid::DescriptionAt(int col, int row) const
 {
-    if (!cells_->valid(col, row)) {
-        return {};
-    }
-    if (const std::vector<GridCell>* source = sourceRow(row)) {
-        return (*source)[static_cast<std::size_t>(col)];
-    }
-    GridCell cell;
-    cell.text = cells_->text(col, row);
-    if (const auto color = cells_->fontColor(col, row)) {
-        cell.setColor(*color);
-    }
-    if (const auto alignment = cells_->alignment(col, row)) {
-        cell.setAlignment(*alignment);
-    }
-    return cell;
-}
-
-QString TAdvStringGrid::toolTipAt(int col, int row) const
-{
-    QString tip = descriptionAt(col, row);
-    if (tip.isEmpty() && TextCut(col, row)) {
-        tip = cellAt(col, row).text;
-    }
-    return tip;
-}
-
-QString TAdvStringGrid::descriptionAt(int col, int row) const
-{
-    if (!cells_->valid(col, row) || !isSourceRow(row)) {
-        return {};
-    }
-    return source_->toolTip(row - sourceFirst_, col);
+    return model_->sourceToolTip(col, row);
 }
 
 bool TAdvStringGrid::TextCut(int col, int row) const
 {
-    if (!cells_->valid(col, row) || row < fixedRows_ || col < fixedCols_) {
-        return false;
-    }
-    const QString text = cellAt(col, row).text;
-    if (text.isEmpty()) {
-        return false;
-    }
-    // The width the delegate paints in: a merged block's, nothing for a hidden column.
-    const int width = visualRect(model_->index(row - fixedRows_, col - fixedCols_)).width();
-    return width > 0 && !GridDelegate::fits(text, font(), GridDelegate::textWidth(width));
+    return model_->textCut(col, row);
 }
 
 QString TAdvStringGrid::Cells(int col, int row) const
 {
-    return cellAt(col, row).text;
+    return model_->cell(col, row).text;
 }
 
 void TAdvStringGrid::setCells(int col, int row, const QString& text)
 {
-    if (!cells_->valid(col, row) || isSourceRow(row)) {
-        return;
-    }
-    cells_->setText(col, row, text);
-    if (const GridCells::Block* block = cells_->blockAt(col, row)) {
-        col = block->col;
-        row = block->row;
-    }
-    cellChanged(col, row);
+    model_->setText(col, row, text);
 }
 
 QColor TAdvStringGrid::FontColor(int col, int row) const
 {
-    const GridCell cell = cellAt(col, row);
-    return cell.hasColor ? QColor::fromRgba(cell.color) : fontColor_;
+    const GridCell cell = model_->cell(col, row);
+    return cell.hasColor ? QColor::fromRgba(cell.color) : DefaultFontColor();
 }
 
 void TAdvStringGrid::setFontColor(int col, int row, const QColor& color)
 {
-    if (!cells_->valid(col, row) || isSourceRow(row)) {
-        return;
-    }
-    cells_->setFontColor(col, row, color.rgba());
-    cellChanged(col, row);
+    model_->setFontColor(col, row, color.rgba());
 }
 
 Qt::AlignmentFlag TAdvStringGrid::Alignment(int col, int row) const
 {
-    const GridCell cell = cellAt(col, row);
+    const GridCell cell = model_->cell(col, row);
     return cell.hasAlignment ? cell.alignment : Qt::AlignLeft;
 }
 
 void TAdvStringGrid::setAlignment(int col, int row, Qt::AlignmentFlag horizontal)
 {
-    if (!cells_->valid(col, row) || isSourceRow(row)) {
-        return;
-    }
-    cells_->setAlignment(col, row, horizontal);
-    cellChanged(col, row);
+    model_->setAlignment(col, row, horizontal);
 }
 
 void TAdvStringGrid::MergeCells(int col, int row, int spanX, int spanY)
 {
-    const bool inHeader = row + spanY <= fixedRows_;
-    const bool inBody = row >= fixedRows_ && col >= fixedCols_;
-    const bool oneSide = col + spanX <= fixedCols_ || col >= fixedCols_;
-    if (!(inHeader || inBody) || !oneSide || !cells_->merge(col, row, spanX, spanY)) {
+    const bool inHeader = row + spanY <= FixedRows();
+    const bool inBody = row >= FixedRows() && col >= FixedCols();
+    const bool oneSide = col + spanX <= FixedCols() || col >= FixedCols();
+    if (!(inHeader || inBody) || !oneSide || !model_->merge(col, row, spanX, spanY)) {
         return;
     }
-    applyBodySpans();
-    header_->viewport()->update();
-    if (corner_ != nullptr) {
-        corner_->update();
+    if (inBody) { // the view spans body blocks only; header blocks are the header view's
+        applyBodySpans();
     }
 }
 
 bool TAdvStringGrid::IsBaseCell(int col, int row) const
 {
-    const GridCells::Block* block = cells_->blockAt(col, row);
+    const GridCells::Block* block = model_->blockAt(col, row);
     return block == nullptr || (block->col == col && block->row == row);
 }
 
 int TAdvStringGrid::CellSpanX(int col, int row) const
 {
-    const GridCells::Block* block = cells_->blockAt(col, row);
+    const GridCells::Block* block = model_->blockAt(col, row);
     return block != nullptr ? block->spanX : 1;
 }
 
 int TAdvStringGrid::CellSpanY(int col, int row) const
 {
-    const GridCells::Block* block = cells_->blockAt(col, row);
+    const GridCells::Block* block = model_->blockAt(col, row);
     return block != nullptr ? block->spanY : 1;
 }
 
@@ -345,39 +255,16 @@ void TAdvStringGrid::ClearRows(int first, int count)
     if (count <= 0) {
         return;
     }
-    if (source_ != nullptr && first <= sourceFirst_ && first + count > sourceFirst_) {
-        source_.reset();
-        forgetSourceRow();
-    }
-    const auto blocks = cells_->blocks().size();
-    cells_->clearRows(first, count);
-    if (cells_->blocks().size() != blocks) {
+    const auto blocks = model_->blocks().size();
+    model_->clearRows(first, count);
+    if (model_->blocks().size() != blocks) {
         applyBodySpans();
-    }
-    const int last = std::min(first + count, RowCount()) - 1;
-    first = std::max(first, 0);
-    if (first > last) {
-        return;
-    }
-    if (batchDepth_ > 0) {
-        batchDirty_ = true;
-        return;
-    }
-    if (first < fixedRows_) {
-        header_->viewport()->update();
-        if (corner_ != nullptr) {
-            corner_->update();
-        }
-    }
-    const int bodyFirst = std::max(first, fixedRows_);
-    if (bodyFirst <= last) {
-        model_->notifyRows(bodyFirst - fixedRows_, last - fixedRows_);
     }
 }
 
 int TAdvStringGrid::ColWidths(int col) const
 {
-    return col >= 0 && col < ColCount() ? widths_[static_cast<std::size_t>(col)] : 0;
+    return model_->columnWidth(col);
 }
 
 void TAdvStringGrid::setColWidths(int col, int width)
@@ -385,12 +272,16 @@ void TAdvStringGrid::setColWidths(int col, int width)
     if (col < 0 || col >= ColCount()) {
         return;
     }
-    widths_[static_cast<std::size_t>(col)] = std::max(width, 0);
-    if (col < fixedCols_) {
+    const bool hidden = col >= FixedCols() && header_->isSectionHidden(col - FixedCols());
+    if (width == ColWidths(col) && (width <= 0) == hidden) {
+        return;
+    }
+    model_->setColumnWidth(col, width);
+    if (col < FixedCols()) {
         applyHeaderGeometry();
         return;
     }
-    const int section = col - fixedCols_;
+    const int section = col - FixedCols();
     if (width <= 0) {
         header_->hideSection(section);
     } else {
@@ -401,7 +292,7 @@ void TAdvStringGrid::setColWidths(int col, int width)
 
 void TAdvStringGrid::setRow(int row)
 {
-    if (row < fixedRows_ || row >= RowCount()) {
+    if (row < FixedRows() || row >= RowCount()) {
         return;
     }
     requestRow(row);
@@ -420,25 +311,36 @@ void TAdvStringGrid::setDefaultRowHeight(int pixels)
 void TAdvStringGrid::setGridFont(const QFont& font)
 {
     setFont(font);
+    model_->setTextFont(font);
     viewport()->update();
 }
 
 void TAdvStringGrid::setFixedFont(const QFont& font)
 {
     fixedFont_ = font;
-    updateFixedCells();
+    applyLook();
 }
 
 void TAdvStringGrid::setGridLineColor(const QColor& color)
 {
     gridLineColor_ = color;
-    viewport()->update();
-    updateFixedCells();
+    applyLook();
 }
 
 void TAdvStringGrid::setFixedColor(const QColor& color)
 {
     fixedColor_ = color;
+    applyLook();
+}
+
+void TAdvStringGrid::applyLook()
+{
+    delegate_->setLineColor(gridLineColor_);
+    delegate_->setSelectionColor(selectionVisible_ && !displayOnly_ ? selectionColor_ : QColor());
+    const GridHeaderView::Look look{fixedFont_, fixedColor_, gridLineColor_};
+    header_->setLook(look);
+    fixedColumn_->setLook(look);
+    viewport()->update();
     updateFixedCells();
 }
 
@@ -451,22 +353,26 @@ void TAdvStringGrid::updateFixedCells()
     }
 }
 
+QColor TAdvStringGrid::DefaultFontColor() const
+{
+    return model_->defaultFontColor();
+}
+
 void TAdvStringGrid::setDefaultFontColor(const QColor& color)
 {
-    fontColor_ = color;
-    viewport()->update();
+    model_->setDefaultFontColor(color);
 }
 
 void TAdvStringGrid::setSelectionVisible(bool visible)
 {
     selectionVisible_ = visible;
-    viewport()->update();
+    applyLook();
 }
 
 void TAdvStringGrid::setSelectionColor(const QColor& color)
 {
     selectionColor_ = color;
-    viewport()->update();
+    applyLook();
 }
 
 void TAdvStringGrid::setDisplayOnly(bool displayOnly)
@@ -478,7 +384,7 @@ void TAdvStringGrid::setDisplayOnly(bool displayOnly)
     } else {
         collapseSelection();
     }
-    viewport()->update();
+    applyLook();
 }
 
 void TAdvStringGrid::setScrollBars(bool both)
@@ -490,20 +396,12 @@ void TAdvStringGrid::setScrollBars(bool both)
 
 void TAdvStringGrid::BeginUpdate()
 {
-    ++batchDepth_;
+    model_->beginBatch();
 }
 
 void TAdvStringGrid::EndUpdate()
 {
-    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchDirty_) {
-        return;
-    }
-    batchDirty_ = false;
-    model_->notifyAll();
-    header_->viewport()->update();
-    if (corner_ != nullptr) {
-        corner_->update();
-    }
+    model_->endBatch();
 }
 
 QString TAdvStringGrid::SelectedText() const
@@ -517,12 +415,12 @@ QString TAdvStringGrid::SelectedText() const
         }
         return fields.join(u'\t');
     };
-    QStringList lines{line([this](int col) { return cells_->headerCaption(col, fixedRows_); })};
+    QStringList lines{line([this](int col) { return model_->headerCaption(col); })};
     if (!displayOnly_) {
         for (int row = SelectionTop(); row <= SelectionBottom(); ++row) {
             bool empty = true;
             const QString fields = line([this, row, &empty](int col) {
-                QString text = cellAt(col, row).text;
+                QString text = CellAt(col, row).text;
                 empty = empty && text.isEmpty();
                 return text.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
             });
@@ -572,16 +470,16 @@ void TAdvStringGrid::syncCurrentIndex()
     if (model_->rowCount() == 0 || model_->columnCount() == 0) {
         return;
     }
-    row_ = std::clamp(row_, fixedRows_, RowCount() - 1);
-    anchor_ = std::clamp(anchor_, fixedRows_, RowCount() - 1);
-    const QModelIndex index = model_->index(row_ - fixedRows_, firstVisibleBodyColumn());
+    row_ = std::clamp(row_, FixedRows(), RowCount() - 1);
+    anchor_ = std::clamp(anchor_, FixedRows(), RowCount() - 1);
+    const QModelIndex index = model_->index(row_ - FixedRows(), firstVisibleBodyColumn());
     if (displayOnly_) {
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         return;
     }
     const QItemSelection rows(
-        model_->index(SelectionTop() - fixedRows_, 0),
-        model_->index(SelectionBottom() - fixedRows_, model_->columnCount() - 1));
+        model_->index(SelectionTop() - FixedRows(), 0),
+        model_->index(SelectionBottom() - FixedRows(), model_->columnCount() - 1));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
     if (isVisible()) {
@@ -606,32 +504,13 @@ int TAdvStringGrid::firstVisibleBodyColumn() const
     return 0;
 }
 
-void TAdvStringGrid::cellChanged(int col, int row)
-{
-    if (batchDepth_ > 0) {
-        batchDirty_ = true;
-        return;
-    }
-    if (row < fixedRows_) {
-        if (col < fixedCols_) {
-            if (corner_ != nullptr) {
-                corner_->update();
-            }
-        } else {
-            header_->viewport()->update();
-        }
-    } else if (col < fixedCols_) {
-        model_->notifyFixedCell(row - fixedRows_);
-    } else {
-        model_->notifyCell(row - fixedRows_, col - fixedCols_);
-    }
-}
-
 void TAdvStringGrid::applyHeaderGeometry()
 {
-    header_->setFixedHeight(fixedRows_ * rowHeight_);
+    header_->setFixedHeight(FixedRows() * rowHeight_);
+    header_->setRowHeight(rowHeight_);
+    delegate_->setRowHeight(rowHeight_);
     fixedColumn_->setDefaultSectionSize(rowHeight_);
-    const int fixedWidth = fixedCols_ > 0 ? widths_[0] : 0;
+    const int fixedWidth = FixedCols() > 0 ? ColWidths(0) : 0;
     if (fixedWidth > 0) {
         fixedColumn_->setFixedWidth(fixedWidth);
         fixedColumn_->show();
@@ -644,9 +523,9 @@ void TAdvStringGrid::applyHeaderGeometry()
 void TAdvStringGrid::applyColumnWidths()
 {
     header_->setDefaultSectionSize(Default_Col_Width);
-    for (int col = fixedCols_; col < ColCount(); ++col) {
-        const int width = widths_[static_cast<std::size_t>(col)];
-        const int section = col - fixedCols_;
+    for (int col = FixedCols(); col < ColCount(); ++col) {
+        const int width = ColWidths(col);
+        const int section = col - FixedCols();
         if (width <= 0) {
             header_->hideSection(section);
         } else {
@@ -660,9 +539,9 @@ void TAdvStringGrid::applyColumnWidths()
 void TAdvStringGrid::applyBodySpans()
 {
     clearSpans();
-    for (const GridCells::Block& block : cells_->blocks()) {
-        if (block.row >= fixedRows_ && block.col >= fixedCols_) {
-            setSpan(block.row - fixedRows_, block.col - fixedCols_, block.spanY, block.spanX);
+    for (const GridCells::Block& block : model_->blocks()) {
+        if (block.row >= FixedRows() && block.col >= FixedCols()) {
+            setSpan(block.row - FixedRows(), block.col - FixedCols(), block.spanY, block.spanX);
         }
     }
 }
@@ -685,9 +564,9 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
     if (!index.isValid()) {
         return;
     }
-    const int row = index.row() + fixedRows_;
+    const int row = index.row() + FixedRows();
     requestRow(row, event->modifiers().testFlag(Qt::ShiftModifier));
-    emit OnClickCell(row, index.column() + fixedCols_);
+    emit OnClickCell(row, index.column() + FixedCols());
 }
 
 void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event)
@@ -697,7 +576,7 @@ void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event)
     }
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
-        requestRow(index.row() + fixedRows_, true); // a drag selects from where it started
+        requestRow(index.row() + FixedRows(), true); // a drag selects from where it started
     }
 }
 
@@ -738,7 +617,7 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
         target = row_ + page;
         break;
     case Qt::Key_Home:
-        target = fixedRows_;
+        target = FixedRows();
         break;
     case Qt::Key_End:
         target = last;
@@ -753,7 +632,7 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    requestRow(std::clamp(target, fixedRows_, last),
+    requestRow(std::clamp(target, FixedRows(), last),
                event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
@@ -761,14 +640,14 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event)
 // does not draw its selection: an outline, no fill, once the focus has moved by keyboard.
 void TAdvStringGrid::paintEvent(QPaintEvent* event)
 {
-    forgetSourceRow(); // a paint shows the rows as the source gives them now
+    model_->forgetCachedRow(); // a paint shows the rows as the source gives them now
     QTableView::paintEvent(event);
     if (!hasFocus() || displayOnly_ || model_->rowCount() == 0 ||
         !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         return;
     }
-    const int top = rowViewportPosition(SelectionTop() - fixedRows_);
-    const int bottomRow = SelectionBottom() - fixedRows_;
+    const int top = rowViewportPosition(SelectionTop() - FixedRows());
+    const int bottomRow = SelectionBottom() - FixedRows();
     const int bottom = rowViewportPosition(bottomRow) + rowHeight(bottomRow);
     const int right = std::min(header_->length() - header_->offset(), viewport()->width());
     QPainter painter(viewport());
@@ -806,20 +685,19 @@ bool TAdvStringGrid::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Paint) {
         QPainter painter(corner_);
-        std::vector<const GridCells::Block*> painted;
-        for (int row = 0; row < fixedRows_; ++row) {
-            const GridCells::Block* block = cells_->blockAt(0, row);
-            if (block != nullptr) {
-                if (std::find(painted.begin(), painted.end(), block) != painted.end()) {
-                    continue;
-                }
-                painted.push_back(block);
+        const QAbstractItemModel& rows = *model_->headerRows();
+        const GridHeaderView::Look look{fixedFont_, fixedColor_, gridLineColor_};
+        std::vector<QRect> painted;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QRect block = rows.index(row, 0).data(GridHeaderModel::BlockRole).toRect();
+            if (std::find(painted.begin(), painted.end(), block) != painted.end()) {
+                continue;
             }
-            const int baseRow = block != nullptr ? block->row : row;
-            const int spanY = block != nullptr ? block->spanY : 1;
-            GridHeaderView::paintFixedCell(
-                painter, QRect(0, baseRow * rowHeight_, corner_->width(), spanY * rowHeight_),
-                *this, 0, baseRow);
+            painted.push_back(block);
+            GridHeaderView::paintCell(
+                painter,
+                QRect(0, block.y() * rowHeight_, corner_->width(), block.height() * rowHeight_),
+                rows.index(block.y(), 0), look);
         }
         return true;
     }
@@ -827,7 +705,7 @@ bool TAdvStringGrid::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             const int row = static_cast<int>(mouse->position().y()) / std::max(rowHeight_, 1);
-            if (row < fixedRows_) {
+            if (row < FixedRows()) {
                 fixedCellClicked(0, row);
             }
         }

@@ -12,18 +12,18 @@
 #include "Apariencia.h"
 #include "GridRowSource.h"
 
-class GridCells;
 class GridModel;
 class GridHeaderView;
 class GridDelegate;
 
-// String grid on Qt model/view. Cells are addressed (column, row) from 0 with
-// the fixed header rows and the fixed column included; header rows are painted
-// by an own header view (merged blocks, carriage returns as line breaks) and
-// the fixed column is the vertical header, so it stays put while the body
-// scrolls sideways. Row heights are fixed; texts are never elided. With word wrap on (the
-// view's wordWrap property, on by default) a body text too wide for its cell is shown up to
-// its last whole word that fits.
+// String grid on Qt model/view: the (column, row) interface the windows use, in front of the
+// model that holds the cells (GridModel). Cells are addressed (column, row) from 0 with the
+// fixed header rows and the fixed column included; header rows are painted by an own header
+// view (merged blocks, carriage returns as line breaks) and the fixed column is the vertical
+// header, so it stays put while the body scrolls sideways. Row heights are fixed; texts are
+// never elided. With word wrap on (the view's wordWrap property, on by default) a body text too
+// wide for its cell breaks at whole words over as many lines as its row holds, and is shown up
+// to the last whole word that fits.
 class TAdvStringGrid final : public QTableView
 {
     Q_OBJECT
@@ -37,9 +37,9 @@ public:
     void setRowCount(int rows);
     int ColCount() const;
     void setColCount(int cols);
-    int FixedRows() const { return fixedRows_; }
+    int FixedRows() const;
     void setFixedRows(int rows); // 1 or 2
-    int FixedCols() const { return fixedCols_; }
+    int FixedCols() const;
     void setFixedCols(int cols); // 0 or 1
 
     // Cell text; in a merged block both go to the block's base (top-left) cell.
@@ -51,19 +51,18 @@ public:
     // rowCount() are the grid's own); they are made when read and never stored, and writes to
     // their cells are ignored. Clearing rows that include first, or another source, ends it.
     void setRowSource(std::shared_ptr<const GridRowSource> source, int first);
-    const GridRowSource* rowSource() const { return source_.get(); }
+    const GridRowSource* RowSource() const;
     // The data under the source changed: its rows are read anew and repainted (once per batch).
     void RowSourceChanged();
 
-    // The one read path of every cell, source rows and the grid's own alike: painting, data(),
-    // Cells, FontColor, Alignment, copying and assistive technology all read through it.
-    GridCell cellAt(int col, int row) const;
+    // A cell as the model gives it to painting, copying and assistive technology alike.
+    GridCell CellAt(int col, int row) const;
     // What the pointer resting on a body cell shows: the row source's tooltip where it gives
     // one, else the whole text of a cell it does not fit; empty elsewhere.
-    QString toolTipAt(int col, int row) const;
+    QString ToolTipAt(int col, int row) const;
     // What assistive technology reads as a body cell's description: the row source's tooltip
     // (the cell's accessible name is its whole text, cut or not).
-    QString descriptionAt(int col, int row) const;
+    QString DescriptionAt(int col, int row) const;
     // Whether a body cell's text is too wide for its cell (or merged block).
     bool TextCut(int col, int row) const;
 
@@ -109,7 +108,7 @@ public:
     void setGridLineColor(const QColor& color); // 1-pixel lines between all cells
     QColor FixedColor() const { return fixedColor_; }
     void setFixedColor(const QColor& color); // background of the fixed cells
-    QColor DefaultFontColor() const { return fontColor_; }
+    QColor DefaultFontColor() const;
     void setDefaultFontColor(const QColor& color);
 
     // Whole-row selection; when not visible the current row is tracked but not highlighted.
@@ -151,11 +150,6 @@ public:
     // the selected rows that hold some text, tab-separated, visible columns only, whole texts.
     QString SelectedText() const;
 
-    const GridCells& cells() const
-    {
-        return *cells_;
-    } // the grid's own cells and merges, for the header view
-
 signals:
     // Left button went down on a cell, fixed cells included (after any row change it causes).
     void OnClickCell(int row, int col);
@@ -176,8 +170,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class GridHeaderView;
-
     // Raises OnRowChanging; true when the row is now current. Extending keeps the anchor row, so
     // the selection runs from it to the new row.
     bool requestRow(int row, bool extend = false);
@@ -190,37 +182,21 @@ private:
     void applyBodySpans();
     void fixedCellClicked(int col, int row);
     int firstVisibleBodyColumn() const;
-    bool isSourceRow(int row) const;
-    // The cells of a source row (made once and kept until the next row is read); nullptr for
-    // the grid's own rows.
-    const std::vector<GridCell>* sourceRow(int row) const;
-    void forgetSourceRow() const { memoRow_ = -1; }
+    void applyLook(); // fonts and colours to the delegate and the header views
 
-    std::unique_ptr<GridCells> cells_;
     GridModel* model_ = nullptr;
     GridHeaderView* header_ = nullptr;
     GridHeaderView* fixedColumn_ = nullptr;
     GridDelegate* delegate_ = nullptr;
     QWidget* corner_ = nullptr;
 
-    std::shared_ptr<const GridRowSource> source_;
-    int sourceFirst_ = 0;
-    mutable std::vector<GridCell> memo_;
-    mutable int memoRow_ = -1;
-
-    std::vector<int> widths_;
-    int fixedRows_ = 1;
-    int fixedCols_ = 1;
     int row_ = 1;
     int anchor_ = 1;
     int rowHeight_ = 17;
-    int batchDepth_ = 0;
-    bool batchDirty_ = false;
     bool selectionVisible_ = true;
     bool displayOnly_ = false;
     QFont fixedFont_;
     QColor gridLineColor_{QColor::fromRgb(Color_Plata)};
     QColor fixedColor_;
-    QColor fontColor_{Qt::black};
     QColor selectionColor_;
 };

@@ -2,6 +2,7 @@
 // The tree page of the details window: building the geography tree and choosing a node.
 #include "Unidad_Detalles.h"
 
+#include "Disposicion_Grid.h"
 #include "Filas_Resultados.h"
 #include "Niveles_Arbol.h"
 #include "Reglas.h"
@@ -108,20 +109,11 @@ void TForma_Detalles::fcTreeView1Change(QTreeWidgetItem* Node)
 
     const Encabezado_Nivel encabezado = Encabezado_De_Nivel(nivel, estado, nombre);
     Fijar_Titulo(encabezado.Titulo);
-    AdvStringGrid1->setCells(Col_Niveles::Nombre, 0, encabezado.Columna_Nombre);
-
-    const QChar cr = QLatin1Char('\r');
+    // The level layout with the level's heading; a parish's lists its mesas.
+    disposicion_->Preparar(Encabezado_Entidades(encabezado.Columna_Nombre, nivel == 3));
     if (nivel == 3) {
-        AdvStringGrid1->setColWidths(Col_Niveles::Nombre, 300);
-        AdvStringGrid1->setCells(Col_Niveles::Centros, 0, QString());
-        AdvStringGrid1->setColWidths(Col_Niveles::Centros, 0);
-        AdvStringGrid1->setCells(Col_Niveles::Mesas, 0, cr + QStringLiteral("Mesa"));
         Mostrar_Centros(estado, municipio, parroquia);
     } else {
-        AdvStringGrid1->setColWidths(Col_Niveles::Nombre, 150);
-        AdvStringGrid1->setCells(Col_Niveles::Centros, 0, cr + QStringLiteral("Centros"));
-        AdvStringGrid1->setColWidths(Col_Niveles::Centros, 50);
-        AdvStringGrid1->setCells(Col_Niveles::Mesas, 0, cr + QStringLiteral("Mesas"));
         Mostrar_Entidades(estado, municipio, parroquia);
     }
 

@@ -5,7 +5,9 @@
 #include "Apariencia.h"
 #include "Conversiones.h"
 #include "Dibujos_Botones.h"
+#include "Disposicion_Grid.h"
 #include "Filas_Resultados.h"
+#include "Guardar_Grid.h"
 #include "Reglas.h"
 #include "TAdvStringGrid.h"
 #include "TPanel.h"
@@ -129,8 +131,7 @@ void TForma_Detalles::fcShapeBtn1Click()
 
 void TForma_Detalles::Limpiar_Resultados()
 {
-    AdvStringGrid1->ClearRows(2, AdvStringGrid1->RowCount() - 2);
-    Contenido_ = {};
+    disposicion_->Vaciar(2);
 }
 
 void TForma_Detalles::Buscar_Mesas()
@@ -157,10 +158,9 @@ void TForma_Detalles::Buscar_Mesas()
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
         if (criterio.Acierta(m)) {
             aciertos.push_back(m);
-            Contenido_.Mesas.push_back(&m);
         }
     }
-    Contenido_.Nombre = Nombre_Archivo(
+    QString nombre = Nombre_Archivo(
         QStringLiteral("busqueda %1 %2 %3")
             .arg(criterio.Si ? QStringLiteral("si") : QStringLiteral("no"), Edit1->text().trimmed(),
                  criterio.Clase == Clase_Busqueda::Votos ? QStringLiteral("votos")
@@ -168,7 +168,8 @@ void TForma_Detalles::Buscar_Mesas()
     const int k = static_cast<int>(aciertos.size());
     if (k > 0) {
         grid.setRowCount(k + 4);
-        grid.setRowSource(std::make_shared<Filas_Busqueda>(datos, std::move(aciertos), sep), 2);
+        disposicion_->Mostrar(2, std::make_shared<Filas_Busqueda>(datos, std::move(aciertos), sep),
+                              std::move(nombre));
     }
     Aciertos->setText(QString::number(k) + QStringLiteral(" Aciertos"));
 }

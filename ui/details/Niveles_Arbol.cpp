@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Niveles_Arbol.h"
 
+#include "Reglas.h"
 #include "Texto_1252.h"
-
-namespace {
-
-constexpr int Estado_Distrito_Capital = 1;
-constexpr int Estado_Exterior = 99;
-
-} // namespace
 
 Encabezado_Nivel Encabezado_De_Nivel(int nivel, int estado, const QString& nombre)
 {

@@ -14,7 +14,7 @@ struct Encabezado_Nivel
     QString Columna_Nombre;
 };
 
-// nivel: 0 the country, 1 a state, 2 a municipality (a country abroad under state 99), 3 a
+// nivel: 0 the country, 1 a state, 2 a municipality (a country abroad under Estado_Exterior), 3 a
 // parish (a city abroad); estado: the state code read back from the node; nombre: the node's
 // display name.
 Encabezado_Nivel Encabezado_De_Nivel(int nivel, int estado, const QString& nombre);

@@ -4,6 +4,7 @@
 #include "Apariencia.h"
 #include "Centrado.h"
 #include "Dibujos_Botones.h"
+#include "Disposicion_Grid.h"
 #include "TAdvStringGrid.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -134,8 +135,10 @@ void TForma_Detalles::Crear_Panel_Grid(QWidget* padre)
     AdvStringGrid1->setAccessibleName(QStringLiteral("Titulo"));
     AdvStringGrid1->setColCount(12);
     AdvStringGrid1->setRowCount(30);
-    Instalar_Guardado(*AdvStringGrid1,
-                      [this](int primera, int ultima) { return Tabla_Del_Grid(primera, ultima); });
+    disposicion_ = std::make_unique<Disposicion_Grid>(*AdvStringGrid1);
+    Instalar_Guardado(*AdvStringGrid1, [this](int primera, int ultima) {
+        return disposicion_->Guardable(primera, ultima);
+    });
     AdvStringGrid1->setFixedRows(2);
     AdvStringGrid1->setFixedCols(1);
     AdvStringGrid1->setDefaultRowHeight(17);

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Guardar_Grid.h"
-#include "Tablas_Resultados.h"
-
 #include <QDialog>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
+class Disposicion_Grid;
 class QLabel;
 class QLineEdit;
 class QShowEvent;
@@ -102,17 +100,8 @@ private:
     TPageControl* PageControl2 = nullptr;
     TTabSheet* Tab_Grid = nullptr;
     TAdvStringGrid* AdvStringGrid1 = nullptr;
-    // The records behind the grid's rows and a file name for them, kept by each fill, so a
-    // save writes the figures rather than the grid's texts.
-    struct Contenido_Grid
-    {
-        Nivel_Geografico Nivel = Nivel_Geografico::Estados;
-        std::vector<const TRegistro_Geografica*> Entidades;
-        std::vector<const TRegistro_Mesas*> Mesas;
-        QString Nombre;
-    };
-    Contenido_Grid Contenido_;
-    std::optional<Tabla_Guardable> Tabla_Del_Grid(int primera, int ultima) const;
+    // Its layout, rows and the records behind them: what a save writes.
+    std::unique_ptr<Disposicion_Grid> disposicion_;
 
     // Bottom bar
     TPanel* fcPanel16 = nullptr;

@@ -192,7 +192,9 @@ void TForm1::Poner_Datos_Autor()
     Muestra4->setText(Descifrado(Datos_Autor::Direccion_1));
     Muestra5->setText(Descifrado(Datos_Autor::Direccion_2));
     Muestra6->setText(Descifrado(Datos_Autor::Telefonos));
-    MyMailAddress->setText(Direccion_Correo);
+    // The project has no mail address: the field says so instead of showing a dead one.
+    MyMailAddress->setText(Direccion_Correo.isEmpty() ? QStringLiteral("Sin dirección de correo")
+                                                      : Direccion_Correo);
     MyWebAddress->setText(Direccion_Web);
     StaticText5->setText(Texto_Desde_1252(Version_Programa()));
 }
@@ -217,10 +219,13 @@ void TForm1::Timer1Timer()
     }
 }
 
-// The shell's outcome is ignored: no mail program or browser is no error of ours.
+// The shell's outcome is ignored: no mail program or browser is no error of ours. Without a
+// mail address there is nothing to write to, so the mail link asks the shell for nothing.
 void TForm1::MyMailAddressClick()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Direccion_Correo));
+    if (!Direccion_Correo.isEmpty()) {
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Direccion_Correo));
+    }
 }
 
 void TForm1::MyWebAddressClick()

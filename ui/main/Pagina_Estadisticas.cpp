@@ -5,6 +5,7 @@
 
 #include "Apariencia.h"
 #include "Dibujos_Botones.h"
+#include "Disposicion_Grid.h"
 #include "Filas_Resultados.h"
 #include "Guardar_Grid.h"
 #include "TAdvStringGrid.h"
@@ -12,7 +13,6 @@
 #include "TPanel.h"
 #include "TStaticText.h"
 #include "TTabSheet.h"
-#include "Tablas_Resultados.h"
 #include "TfcShapeBtn.h"
 #include "Unidad_99.h"
 
@@ -56,14 +56,10 @@ void TForm1::Crear_Tab_Estadisticas()
     AdvStringGrid2->setScrollBars(false);
     AdvStringGrid2->setSelectionVisible(false);
     AdvStringGrid2->setDisplayOnly(true);
+    disposicion_estadisticas_ = std::make_unique<Disposicion_Grid>(*AdvStringGrid2);
     // Display-only takes no focus, so the menu comes by right click; it saves the whole page.
-    Instalar_Guardado(*AdvStringGrid2, [](int, int) -> std::optional<Tabla_Guardable> {
-        const Unidad_99& datos = Datos();
-        if (!datos.Mesas_Cargadas()) {
-            return std::nullopt;
-        }
-        return Tabla_Guardable{Tabla_Estadisticas(datos, Procedencia()),
-                               QStringLiteral("estadisticas")};
+    Instalar_Guardado(*AdvStringGrid2, [this](int primera, int ultima) {
+        return disposicion_estadisticas_->Guardable(primera, ultima);
     });
     columna->addWidget(AdvStringGrid2, 1);
 
@@ -78,7 +74,7 @@ void TForm1::Crear_Tab_Estadisticas()
 
     Label_Cobertura_Estadisticas = new QLabel(Tab_Estadisticas);
     Label_Cobertura_Estadisticas->setObjectName(QStringLiteral("Label_Cobertura_Estadisticas"));
-    Label_Cobertura_Estadisticas->setGeometry(178, 428, 335, 30);
+    Label_Cobertura_Estadisticas->setGeometry(178, 428, 335, 90);
     Label_Cobertura_Estadisticas->setWordWrap(true);
     Label_Cobertura_Estadisticas->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label_Cobertura_Estadisticas->setText(Cobertura);
@@ -86,16 +82,7 @@ void TForm1::Crear_Tab_Estadisticas()
 
 void TForm1::Preparar_Grid_Estadisticas()
 {
-    TAdvStringGrid& grid = *AdvStringGrid2;
-    grid.ClearRows(1, grid.RowCount() - 1);
-    grid.setColWidths(0, 140);
-    grid.setColWidths(1, 80);
-    grid.setColWidths(2, 90);
-    grid.setCells(0, 0, QStringLiteral("Rubro"));
-    grid.setCells(1, 0, QStringLiteral("Valor"));
-    grid.setCells(2, 0, QStringLiteral("Porcentaje %"));
-    grid.setAlignment(1, 0, Qt::AlignRight);
-    grid.setAlignment(2, 0, Qt::AlignRight);
+    disposicion_estadisticas_->Preparar(Encabezado_Estadisticas());
 }
 
 void TForm1::Mostrar_Estadisticas()
@@ -104,6 +91,7 @@ void TForm1::Mostrar_Estadisticas()
     TAdvStringGrid& grid = *AdvStringGrid2;
     TAdvStringGrid::Batch lote(grid);
     Preparar_Grid_Estadisticas();
-    grid.setRowSource(
-        std::make_shared<Filas_Estadisticas>(Datos().Estadisticas(), Separadores::Del_Locale()), 1);
+    disposicion_estadisticas_->Mostrar(
+        1, std::make_shared<Filas_Estadisticas>(Datos().Estadisticas(), Separadores::Del_Locale()),
+        QStringLiteral("estadisticas"));
 }

@@ -5,6 +5,7 @@
 
 #include "Apariencia.h"
 #include "Dibujos_Botones.h"
+#include "Disposicion_Grid.h"
 #include "Filas_Resultados.h"
 #include "Guardar_Grid.h"
 #include "TAdvStringGrid.h"
@@ -20,18 +21,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-#include <array>
-#include <optional>
-#include <vector>
-
-namespace {
-
-// By column, from Col_Mesas::Numero.
-constexpr std::array Anchos_Mesas{50, 45, 300, 40, 35, 35, 35, 45, 45, 110, 140, 150};
-static_assert(Anchos_Mesas.size() == Col_Mesas::Cuenta);
-
-} // namespace
 
 void TForm1::Crear_Tab_Principal()
 {
@@ -88,24 +77,10 @@ void TForm1::Crear_Tab_Principal()
     AdvStringGrid1->setFixedColor(Color_Cara_Boton());
     AdvStringGrid1->setGridLineColor(QColor::fromRgb(Color_Plata));
     AdvStringGrid1->setScrollBars(true);
-    // Rows stand in the list's current order, so row i is Lista_Mesas()[i].
-    Instalar_Guardado(*AdvStringGrid1,
-                      [](int primera, int ultima) -> std::optional<Tabla_Guardable> {
-                          const Unidad_99& datos = Datos();
-                          if (!datos.Mesas_Cargadas()) {
-                              return std::nullopt;
-                          }
-                          std::vector<const TRegistro_Mesas*> mesas;
-                          for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-                              mesas.push_back(&m);
-                          }
-                          mesas = Tramo(mesas, primera, ultima);
-                          if (mesas.empty()) {
-                              return std::nullopt;
-                          }
-                          return Tabla_Guardable{Tabla_Mesas(datos, Procedencia(), mesas),
-                                                 QStringLiteral("mesas")};
-                      });
+    disposicion_mesas_ = std::make_unique<Disposicion_Grid>(*AdvStringGrid1);
+    Instalar_Guardado(*AdvStringGrid1, [this](int primera, int ultima) {
+        return disposicion_mesas_->Guardable(primera, ultima);
+    });
     AdvStringGrid1->setSelectionVisible(false);
     pagina->addWidget(AdvStringGrid1, 1);
 
@@ -127,60 +102,7 @@ void TForm1::Crear_Tab_Principal()
 
 void TForm1::Preparar_Grid_Mesas()
 {
-    TAdvStringGrid& grid = *AdvStringGrid1;
-    TAdvStringGrid::Batch lote(grid);
-    grid.ClearRows(1, grid.RowCount() - 1);
-
-    for (int col = Col_Mesas::Numero; col <= Col_Mesas::Mesa; ++col) {
-        grid.MergeCells(col, 0, 1, 2);
-    }
-    // The group captions of row 0, each over its columns desde..hasta.
-    const auto agrupar = [&grid](int desde, int hasta) {
-        grid.MergeCells(desde, 0, hasta - desde + 1, 1);
-    };
-    agrupar(Col_Mesas::Votos_No, Col_Mesas::Votos_Total);
-    agrupar(Col_Mesas::Porc_No, Col_Mesas::Porc_Si);
-    agrupar(Col_Mesas::Estado, Col_Mesas::Parroquia);
-
-    for (int col = 0; col < Col_Mesas::Cuenta; ++col) {
-        grid.setColWidths(col, Anchos_Mesas[static_cast<std::size_t>(col)]);
-    }
-
-    grid.setCells(Col_Mesas::Votos_No, 0, QStringLiteral("Votos"));
-    grid.setCells(Col_Mesas::Porc_No, 0, QStringLiteral("Porcentajes"));
-    grid.setCells(Col_Mesas::Estado, 0, QStringLiteral("Ubicación Geográfica"));
-    for (int col : {Col_Mesas::Votos_No, Col_Mesas::Porc_No, Col_Mesas::Estado}) {
-        grid.setAlignment(col, 0, Qt::AlignHCenter);
-    }
-
-    // The columns up to the mesa ordinal are merged over rows 0 and 1, so theirs land in row 0.
-    const std::array<QString, Col_Mesas::Cuenta> fila1 = {
-        QString(),
-        QStringLiteral("Num\rcentro"),
-        QStringLiteral("\rNombre Centro de Votación"),
-        QStringLiteral("Num\rmesa"),
-        QStringLiteral("No"),
-        QStringLiteral("Si"),
-        QStringLiteral("Total"),
-        QStringLiteral("% No"),
-        QStringLiteral("% Si"),
-        QStringLiteral("Estado"),
-        QStringLiteral("Municipio"),
-        QStringLiteral("Parroquia"),
-    };
-    for (int col = Col_Mesas::Centro; col < Col_Mesas::Cuenta; ++col) {
-        grid.setCells(col, 1, fila1[static_cast<std::size_t>(col)]);
-    }
-
-    for (int col = Col_Mesas::Votos_No; col <= Col_Mesas::Porc_Si; ++col) {
-        grid.setAlignment(col, 1, Qt::AlignRight);
-    }
-    for (int col = Col_Mesas::Centro; col <= Col_Mesas::Mesa; ++col) {
-        grid.setAlignment(col, 0, Qt::AlignHCenter);
-    }
-    for (int col = Col_Mesas::Estado; col <= Col_Mesas::Parroquia; ++col) {
-        grid.setAlignment(col, 1, Qt::AlignHCenter);
-    }
+    disposicion_mesas_->Preparar(Encabezado_Mesas());
 }
 
 void TForm1::Mostrar_Mesas()
@@ -200,7 +122,7 @@ void TForm1::Mostrar_Mesas()
     grid.setRowCount(n + 4);
     {
         TAdvStringGrid::Batch lote(grid);
-        grid.setRowSource(filas, 2);
+        disposicion_mesas_->Mostrar(2, filas, QStringLiteral("mesas"));
         for (int i = 0; i < n; i += 1000) {
             filas->Fijar_Listas(i);
             Barra_Estado->setText(2, QStringLiteral("Recuperando Mesa %1 de %2").arg(i).arg(n));

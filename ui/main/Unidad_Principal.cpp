@@ -3,6 +3,7 @@
 
 #include "Apariencia.h"
 #include "Centrado.h"
+#include "Disposicion_Grid.h"
 #include "Procedencia.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -135,6 +136,7 @@ void TForm1::FormActivate()
         Mostrar_Mesas();
     }
     Terminar_Operacion();
+    emit Inicio_Terminado();
 }
 
 void TForm1::Informar_Error_Carga(const Error_Carga& error)

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
+class Disposicion_Grid;
 class QLabel;
 class QTimer;
 class TAdvStringGrid;
@@ -70,6 +72,11 @@ public:
     int Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const;
     // Sorts Lista_Mesas by the page's two choices, as "Clasificar" does before the refill.
     void Ordenar_Lista_Mesas();
+
+signals:
+    // The start sequence is over: the lists loaded and the mesa list filled, or the load failed
+    // and was reported. Once per window.
+    void Inicio_Terminado();
 
 public slots:
     void FormActivate();
@@ -153,6 +160,7 @@ private:
     TfcShapeBtn* fcButtonGroup4fcShapeBtn9 = nullptr;
     TfcShapeBtn* fcButtonGroup4fcShapeBtn5 = nullptr;
     TAdvStringGrid* AdvStringGrid1 = nullptr;
+    std::unique_ptr<Disposicion_Grid> disposicion_mesas_; // of AdvStringGrid1
     TPanel* Panel_Wait = nullptr;
     TfcLabel* fcLabel1 = nullptr;
 
@@ -169,6 +177,7 @@ private:
     TPanel* Panel_Totales = nullptr;
     TStaticText* StaticText2 = nullptr;
     TAdvStringGrid* AdvStringGrid2 = nullptr;
+    std::unique_ptr<Disposicion_Grid> disposicion_estadisticas_; // of AdvStringGrid2
     TfcShapeBtn* fcShapeBtn8 = nullptr;
     QLabel* Label_Cobertura_Estadisticas = nullptr;
 

@@ -2,7 +2,9 @@
 #include "Filas_Resultados.h"
 
 #include "Cifras_Estadisticas.h"
+#include "Guardar_Grid.h"
 #include "Reglas.h"
+#include "Tablas_Resultados.h"
 #include "Texto_1252.h"
 #include "Texto_Procedencia.h"
 #include "Unidad_99.h"
@@ -57,6 +59,19 @@ void Votos_Y_Porcentajes(std::vector<GridCell>& cells, const Separadores& sep, i
     Colores_Ganador(En(cells, porc_no), En(cells, porc_no + 1), p_no, p_si);
 }
 
+// The records of rows primera..ultima of a source's copies, within their bounds.
+template <class Registro>
+std::vector<const Registro*> Registros_De(const std::vector<Registro>& registros, int primera,
+                                          int ultima)
+{
+    std::vector<const Registro*> todos;
+    todos.reserve(registros.size());
+    for (const Registro& r : registros) {
+        todos.push_back(&r);
+    }
+    return Tramo(todos, primera, ultima);
+}
+
 } // namespace
 
 QString Ayuda_Centro(const Lista_Procedencia& procedencia, int32_t centro, const QString& nombre,
@@ -81,6 +96,22 @@ QString Filas_Mesas::toolTip(int index, int column) const
     return Ayuda_Centro(procedencia_, Centro_De_Mesa(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
+std::optional<Tabla_Exportada> Filas_Mesas::Tabla(int primera, int ultima) const
+{
+    if (!datos_.Mesas_Cargadas()) {
+        return std::nullopt;
+    }
+    std::vector<const TRegistro_Mesas*> mesas;
+    for (const TRegistro_Mesas& m : datos_.Lista_Mesas()) {
+        mesas.push_back(&m);
+    }
+    mesas = Tramo(mesas, primera, ultima);
+    if (mesas.empty()) {
+        return std::nullopt;
+    }
+    return Tabla_Mesas(datos_, procedencia_, mesas);
+}
+
 int Filas_Mesas::rowCount() const
 {
     return std::min(listas_, static_cast<int>(datos_.Lista_Mesas().size()));
@@ -98,10 +129,10 @@ void Filas_Mesas::row(int index, std::vector<GridCell>& cells) const
     En(cells, Numero).text = sep_.Entero(index + 1);
     if (centro == anterior) {
         En(cells, Centro).text = Repite_Numero;
-        En(cells, Nombre_Centro).text = Repite_Nombre;
+        En(cells, Col_Mesas::Nombre_Centro).text = Repite_Nombre;
     } else {
         En(cells, Centro).text = sep_.Entero(centro);
-        En(cells, Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
+        En(cells, Col_Mesas::Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
     }
     En(cells, Mesa).text = sep_.Entero(Ordinal_De_Mesa(m));
     En(cells, Votos_No).text = sep_.Entero(m.Votos_No);
@@ -127,9 +158,20 @@ void Filas_Mesas::row(int index, std::vector<GridCell>& cells) const
 }
 
 Filas_Entidades::Filas_Entidades(std::vector<TRegistro_Geografica> entradas,
-                                 Separadores separadores)
-    : entradas_(std::move(entradas)), sep_(std::move(separadores))
+                                 Separadores separadores, Nivel_Geografico nivel,
+                                 const Unidad_99& datos, const Lista_Procedencia& procedencia)
+    : entradas_(std::move(entradas)), sep_(std::move(separadores)), nivel_(nivel), datos_(datos),
+      procedencia_(procedencia)
 {
+}
+
+std::optional<Tabla_Exportada> Filas_Entidades::Tabla(int primera, int ultima) const
+{
+    const auto entradas = Registros_De(entradas_, primera, ultima);
+    if (entradas.empty() || !datos_.Geografica_Cargada()) {
+        return std::nullopt;
+    }
+    return Tabla_Geografica(datos_, procedencia_, nivel_, entradas);
 }
 
 void Filas_Entidades::row(int index, std::vector<GridCell>& cells) const
@@ -153,13 +195,25 @@ void Filas_Entidades::row(int index, std::vector<GridCell>& cells) const
     Alinear(cells, Centros, Porc_Total, Qt::AlignRight);
 }
 
-Filas_Centros::Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
-                             const Lista_Procedencia& procedencia)
-    : mesas_(std::move(mesas)), sep_(std::move(separadores)), procedencia_(procedencia)
+Filas_Mesas_Parroquia::Filas_Mesas_Parroquia(std::vector<TRegistro_Mesas> mesas,
+                                             Separadores separadores,
+                                             const Lista_Procedencia& procedencia,
+                                             const Unidad_99& datos)
+    : mesas_(std::move(mesas)), sep_(std::move(separadores)), procedencia_(procedencia),
+      datos_(datos)
 {
 }
 
-QString Filas_Centros::toolTip(int index, int column) const
+std::optional<Tabla_Exportada> Filas_Mesas_Parroquia::Tabla(int primera, int ultima) const
+{
+    const auto mesas = Registros_De(mesas_, primera, ultima);
+    if (mesas.empty() || !datos_.Mesas_Cargadas()) {
+        return std::nullopt;
+    }
+    return Tabla_Mesas(datos_, procedencia_, mesas);
+}
+
+QString Filas_Mesas_Parroquia::toolTip(int index, int column) const
 {
     if (column != Col_Niveles::Nombre) {
         return {};
@@ -168,7 +222,7 @@ QString Filas_Centros::toolTip(int index, int column) const
     return Ayuda_Centro(procedencia_, Centro_De_Mesa(m), Texto_Desde_1252(m.Nombre_Centro), sep_);
 }
 
-void Filas_Centros::row(int index, std::vector<GridCell>& cells) const
+void Filas_Mesas_Parroquia::row(int index, std::vector<GridCell>& cells) const
 {
     using namespace Col_Niveles;
     const TRegistro_Mesas& m = mesas_[static_cast<std::size_t>(index)];
@@ -190,6 +244,15 @@ Filas_Busqueda::Filas_Busqueda(const Unidad_99& datos, std::vector<TRegistro_Mes
 {
 }
 
+std::optional<Tabla_Exportada> Filas_Busqueda::Tabla(int primera, int ultima) const
+{
+    const auto mesas = Registros_De(aciertos_, primera, ultima);
+    if (mesas.empty() || !datos_.Mesas_Cargadas()) {
+        return std::nullopt;
+    }
+    return Tabla_Mesas(datos_, procedencia_, mesas);
+}
+
 QString Filas_Busqueda::toolTip(int index, int column) const
 {
     if (column != Col_Busqueda::Nombre_Centro) {
@@ -209,7 +272,7 @@ void Filas_Busqueda::row(int index, std::vector<GridCell>& cells) const
                                                         static_cast<std::uint8_t>(parroquia)));
     };
     En(cells, Numero).text = sep_.Entero(index + 1);
-    En(cells, Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
+    En(cells, Col_Busqueda::Nombre_Centro).text = Texto_Desde_1252(m.Nombre_Centro);
     En(cells, Mesa).text = Texto_Desde_1252(Mesa_De(m));
     Votos_Y_Porcentajes(cells, sep_, Votos_No, Porc_No, m.Votos_No, m.Votos_Si, Votos_Total);
     En(cells, Estado).text = lugar(m.Estado, 0, 0);
@@ -217,15 +280,24 @@ void Filas_Busqueda::row(int index, std::vector<GridCell>& cells) const
     En(cells, Parroquia).text = lugar(m.Estado, m.Municipio, m.Parroquia);
 
     En(cells, Numero).setAlignment(Qt::AlignRight);
-    En(cells, Nombre_Centro).setAlignment(Qt::AlignLeft);
+    En(cells, Col_Busqueda::Nombre_Centro).setAlignment(Qt::AlignLeft);
     En(cells, Mesa).setAlignment(Qt::AlignHCenter);
     Alinear(cells, Votos_No, Porc_Total, Qt::AlignRight);
     Alinear(cells, Estado, Parroquia, Qt::AlignLeft);
 }
 
-Filas_Estadisticas::Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores)
-    : e_(estadisticas), sep_(std::move(separadores))
+Filas_Estadisticas::Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores,
+                                       const Unidad_99& datos, const Lista_Procedencia& procedencia)
+    : e_(estadisticas), sep_(std::move(separadores)), datos_(datos), procedencia_(procedencia)
 {
+}
+
+std::optional<Tabla_Exportada> Filas_Estadisticas::Tabla(int, int) const
+{
+    if (!datos_.Mesas_Cargadas()) {
+        return std::nullopt;
+    }
+    return Tabla_Estadisticas(datos_, procedencia_);
 }
 
 int Filas_Estadisticas::rowCount() const

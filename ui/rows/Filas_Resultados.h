@@ -1,23 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Encabezado_Grid.h"
 #include "Formato_Celdas.h"
 #include "GridRowSource.h"
 #include "Procedencia.h"
 #include "Registros.h"
+#include "Tabla_Exportada.h"
 
+#include <optional>
 #include <vector>
 
-class Unidad_99;
+enum class Nivel_Geografico; // Tablas_Resultados.h
 
 // Where a centre's figures come from, for the tooltip of its number and name: the whole name
 // (the cell may cut it), then whether its totals are published or reconstructed.
 QString Ayuda_Centro(const Lista_Procedencia& procedencia, int32_t centro, const QString& nombre,
                      const Separadores& sep);
 
-// The row sources of the result grids, one per layout, with their columns by name. Each turns
-// records into the cells of a body row when the grid reads it; the separators are fixed when
-// the source is made, at the fill.
+// The row sources of the result grids, one per layout, with their columns by name and the
+// header over them. Each turns records into the cells of a body row when the grid reads it; the
+// separators are fixed when the source is made, at the fill.
+
+// Rows of a result grid that hold the records behind them, so that a save writes the figures
+// rather than the grid's texts.
+class Filas_Con_Registros : public GridRowSource
+{
+public:
+    // The table of the records behind rows primera..ultima (0 the first row), within the rows;
+    // nothing when no record stands behind them or their data is gone.
+    virtual std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const = 0;
+};
 
 // The main window's mesa list.
 namespace Col_Mesas {
@@ -36,9 +49,13 @@ inline constexpr int Parroquia = 11;
 inline constexpr int Cuenta = 12;
 } // namespace Col_Mesas
 
+// Its two header rows: numbers and names over both, votes, percentages and place in groups.
+Encabezado_Grid Encabezado_Mesas();
+
 // Reads Lista_Mesas of datos in its current order at every row, so a released list shows empty
-// rows; gives the first Fijar_Listas rows only, as far as the fill has gone.
-class Filas_Mesas final : public GridRowSource
+// rows; gives the first Fijar_Listas rows only, as far as the fill has gone. The records behind
+// row i are Lista_Mesas()[i], the whole list however far the fill has gone.
+class Filas_Mesas final : public Filas_Con_Registros
 {
 public:
     Filas_Mesas(const Unidad_99& datos, Separadores separadores,
@@ -50,6 +67,7 @@ public:
     void row(int index, std::vector<GridCell>& cells) const override;
     // The centre's number and name cells: where its figures come from.
     QString toolTip(int index, int column) const override;
+    std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const override;
 
 private:
     const Unidad_99& datos_;
@@ -75,38 +93,54 @@ inline constexpr int Porc_Total = 9;
 inline constexpr int Cuenta = 10;
 } // namespace Col_Niveles
 
-// The listed entries, copied at the fill.
-class Filas_Entidades final : public GridRowSource
+// The level layout's header: the name column headed by columna_nombre (a carriage return, then
+// the level's heading); a parish's grid widens the name column, hides the centres column and
+// heads the ordinals "Mesa".
+Encabezado_Grid Encabezado_Entidades(const QString& columna_nombre = QStringLiteral("\rEntidad"),
+                                     bool parroquia = false);
+
+// The listed entries of one level, copied at the fill.
+class Filas_Entidades final : public Filas_Con_Registros
 {
 public:
-    Filas_Entidades(std::vector<TRegistro_Geografica> entradas, Separadores separadores);
+    Filas_Entidades(std::vector<TRegistro_Geografica> entradas, Separadores separadores,
+                    Nivel_Geografico nivel = {}, // the states
+                    const Unidad_99& datos = Datos(),
+                    const Lista_Procedencia& procedencia = Procedencia());
 
     int rowCount() const override { return static_cast<int>(entradas_.size()); }
     int columnCount() const override { return Col_Niveles::Cuenta; }
     void row(int index, std::vector<GridCell>& cells) const override;
+    std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const override;
 
 private:
     std::vector<TRegistro_Geografica> entradas_;
     Separadores sep_;
+    Nivel_Geografico nivel_;
+    const Unidad_99& datos_;
+    const Lista_Procedencia& procedencia_;
 };
 
 // The mesas of one parish in list order, copied at the fill.
-class Filas_Centros final : public GridRowSource
+class Filas_Mesas_Parroquia final : public Filas_Con_Registros
 {
 public:
-    Filas_Centros(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
-                  const Lista_Procedencia& procedencia = Procedencia());
+    Filas_Mesas_Parroquia(std::vector<TRegistro_Mesas> mesas, Separadores separadores,
+                          const Lista_Procedencia& procedencia = Procedencia(),
+                          const Unidad_99& datos = Datos());
 
     int rowCount() const override { return static_cast<int>(mesas_.size()); }
     int columnCount() const override { return Col_Niveles::Cuenta; }
     void row(int index, std::vector<GridCell>& cells) const override;
     // The centre name's cell: where its figures come from.
     QString toolTip(int index, int column) const override;
+    std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const override;
 
 private:
     std::vector<TRegistro_Mesas> mesas_;
     Separadores sep_;
     const Lista_Procedencia& procedencia_;
+    const Unidad_99& datos_;
 };
 
 // The search hits.
@@ -126,8 +160,11 @@ inline constexpr int Parroquia = 11;
 inline constexpr int Cuenta = 12;
 } // namespace Col_Busqueda
 
+// Its two header rows: centre and mesa over both, votes, percentages and place in groups.
+Encabezado_Grid Encabezado_Busqueda();
+
 // The hits, copied at the fill; the place names are looked up in datos when a row is read.
-class Filas_Busqueda final : public GridRowSource
+class Filas_Busqueda final : public Filas_Con_Registros
 {
 public:
     Filas_Busqueda(const Unidad_99& datos, std::vector<TRegistro_Mesas> aciertos,
@@ -138,6 +175,7 @@ public:
     void row(int index, std::vector<GridCell>& cells) const override;
     // The centre name's cell: where its figures come from.
     QString toolTip(int index, int column) const override;
+    std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const override;
 
 private:
     const Unidad_99& datos_;
@@ -154,16 +192,25 @@ inline constexpr int Porcentaje = 2;
 inline constexpr int Cuenta = 3;
 } // namespace Col_Estadisticas
 
-class Filas_Estadisticas final : public GridRowSource
+// Its one header row.
+Encabezado_Grid Encabezado_Estadisticas();
+
+// The counters, copied at the fill; a save of any of its rows writes the whole page.
+class Filas_Estadisticas final : public Filas_Con_Registros
 {
 public:
-    Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores);
+    Filas_Estadisticas(const TEstadisticas& estadisticas, Separadores separadores,
+                       const Unidad_99& datos = Datos(),
+                       const Lista_Procedencia& procedencia = Procedencia());
 
     int rowCount() const override;
     int columnCount() const override { return Col_Estadisticas::Cuenta; }
     void row(int index, std::vector<GridCell>& cells) const override;
+    std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const override;
 
 private:
     TEstadisticas e_;
     Separadores sep_;
+    const Unidad_99& datos_;
+    const Lista_Procedencia& procedencia_;
 };

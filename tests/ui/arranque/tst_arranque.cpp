@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,31 @@ private slots:
         QCOMPARE(Form1, nullptr);
         QCOMPARE(Forma_Detalles, nullptr);
         QVERIFY(!Datos().Mesas_Cargadas());
+    }
+
+    // The start announces its end once, with the lists loaded and the list filled.
+    void inicio_terminado_una_vez()
+    {
+        Arranque_Programa programa;
+        QSignalSpy terminado(&programa, &Arranque_Programa::Inicio_Terminado);
+        QVERIFY(!programa.Iniciado());
+        programa.Mostrar();
+        QVERIFY(programa.Esperar_Inicio(20000));
+        QCOMPARE(terminado.size(), 1);
+        QVERIFY(Datos().Mesas_Cargadas());
+        QVERIFY(!programa.Principal().findChild<QWidget*>("Panel_Wait")->isVisible());
+        QVERIFY(programa.Esperar_Inicio(0)); // already over: at once
+        QTest::qWait(20);
+        QCOMPARE(terminado.size(), 1);
+    }
+
+    // Both windows carry the program's caption, the details window as much as the main one.
+    void titulo_de_las_ventanas()
+    {
+        Arranque_Programa programa([](Progreso_Carga&) {});
+        const QString titulo = QStringLiteral("Resultados Velmora 15/8/2004");
+        QCOMPARE(programa.Principal().windowTitle(), titulo);
+        QCOMPARE(programa.Detalles().windowTitle(), titulo);
     }
 
     // Before the lists are loaded the two buttons build nothing.

@@ -13,7 +13,12 @@
 #include <memory>
 
 #include "Apariencia.h"
+#include "GridDelegate.h"
+#include "GridModel.h"
 #include "TAdvStringGrid.h"
+
+#include <QPainter>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -109,6 +114,11 @@ private slots:
     void displayOnlyTakesNoInput();
     void figuresFitTheirColumns_data();
     void figuresFitTheirColumns();
+    void delegatePaintsFromRolesAlone();
+    void modelCachesOneSourceRow();
+    void tallRowsWrapAtWords_data();
+    void tallRowsWrapAtWords();
+    void tallRowPaintsEveryLine();
 };
 
 void TestGrid::cleanup()
@@ -121,6 +131,10 @@ void TestGrid::modelPassesTester()
     auto grid = Grid_Dos_Cabeceras();
     QAbstractItemModelTester tester(grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The header rows are a table of their own, which the header view paints.
+    QAbstractItemModelTester cabecera(qobject_cast<GridModel*>(grid->model())->headerRows(),
+                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid->setCells(1, 0, QStringLiteral("Num\rcentro"));
     grid->setRowCount(200);
     grid->setCells(3, 50, QStringLiteral("x"));
     grid->setFontColor(3, 50, Qt::red);
@@ -138,6 +152,7 @@ void TestGrid::modelPassesTester()
     grid->setFixedCols(0);
     grid->setFixedRows(1);
     QCOMPARE(grid->model()->data(grid->model()->index(0, 0)).toString(), QString());
+    QCOMPARE(qobject_cast<GridModel*>(grid->model())->headerRows()->rowCount(), 1);
 }
 
 void TestGrid::mergedBlockKeepsTextInBaseCell()
@@ -625,10 +640,125 @@ void TestGrid::rowSourceIsReadThroughEveryPath()
     fuente->filas = 4;
     QCOMPARE(grid->Cells(0, 2), QStringLiteral("r0"));
     grid->ClearRows(2, grid->RowCount() - 2);
-    QVERIFY(grid->rowSource() == nullptr);
+    QVERIFY(grid->RowSource() == nullptr);
     QCOMPARE(grid->Cells(0, 2), QString());
     grid->setCells(0, 2, QStringLiteral("propia"));
     QCOMPARE(grid->Cells(0, 2), QStringLiteral("propia"));
+}
+
+// The delegate needs no grid: any model's roles are what it paints.
+void TestGrid::delegatePaintsFromRolesAlone()
+{
+    QStandardItemModel modelo(1, 1);
+    auto* item = new QStandardItem(QStringLiteral("XXXX"));
+    item->setForeground(QColor(0xFF, 0, 0));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    modelo.setItem(0, 0, item);
+    GridDelegate delegado;
+    delegado.setLineColor(Qt::black);
+    QImage imagen(100, 17, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    {
+        QPainter pintor(&imagen);
+        pintor.setFont(Fuente_Pixeles(11));
+        QStyleOptionViewItem opcion;
+        opcion.rect = imagen.rect();
+        delegado.paint(&pintor, opcion, modelo.index(0, 0));
+    }
+    // Red ink at the right of the cell only, where the alignment puts it.
+    int izquierda = imagen.width();
+    for (int y = 0; y < imagen.height() - 1; ++y) {
+        for (int x = 0; x < imagen.width() - 1; ++x) {
+            const QRgb p = imagen.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 100) {
+                izquierda = std::min(izquierda, x);
+            }
+        }
+    }
+    QVERIFY2(izquierda > 50 && izquierda < imagen.width(), qPrintable(QString::number(izquierda)));
+}
+
+// The model alone, no view: a row of the source is made once for all the reads of its cells,
+// and again after the source says its data changed.
+void TestGrid::modelCachesOneSourceRow()
+{
+    GridModel modelo;
+    modelo.setGridColumns(12);
+    modelo.setFixed(2, 1);
+    modelo.setGridRows(10);
+    auto fuente = std::make_shared<Fuente_Prueba>();
+    fuente->filas = 3;
+    modelo.setRowSource(fuente, 2);
+    fuente->hechas = 0;
+    QStringList leidas;
+    for (const int row : {2, 2, 3, 3, 2, 8}) {
+        leidas << modelo.cell(0, row).text + QLatin1Char('/') + modelo.cell(5, row).text;
+    }
+    QCOMPARE(leidas, (QStringList{"r0/5", "r0/5", "r1/5", "r1/5", "r0/5", "/"}));
+    QCOMPARE(fuente->hechas, 3); // rows 2, 3, 2: row 8 is past the source
+    modelo.rowSourceChanged();
+    QCOMPARE(modelo.data(modelo.index(0, 0)).toString(), QStringLiteral("1"));
+    QCOMPARE(fuente->hechas, 4);
+    QCOMPARE(modelo.data(modelo.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(modelo.data(modelo.index(0, 1), Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::black));
+    QCOMPARE(modelo.headerData(1, Qt::Vertical).toString(), QStringLiteral("r1"));
+    QCOMPARE(fuente->hechas, 5);
+}
+
+void TestGrid::tallRowsWrapAtWords_data()
+{
+    QTest::addColumn<int>("alto");
+    QTest::addColumn<QStringList>("lineas");
+    const QString texto = QStringLiteral("UNIDAD EDUCATIVA NACIONAL BOLIVARIANA");
+    QTest::newRow("una linea") << 16 << QStringList{"UNIDAD EDUCATIVA"};
+    QTest::newRow("dos lineas") << 30 << QStringList{"UNIDAD EDUCATIVA", "NACIONAL"};
+    QTest::newRow("todas") << 80 << QStringList{"UNIDAD EDUCATIVA", "NACIONAL", "BOLIVARIANA"};
+}
+
+void TestGrid::tallRowsWrapAtWords()
+{
+    QFETCH(int, alto);
+    QFETCH(QStringList, lineas);
+    const QFont fuente = Fuente_Pixeles(11);
+    const QString texto = QStringLiteral("UNIDAD EDUCATIVA NACIONAL BOLIVARIANA");
+    const int ancho =
+        QFontMetrics(fuente).horizontalAdvance(QStringLiteral("UNIDAD EDUCATIVA")) + 2;
+    QCOMPARE(GridDelegate::visibleLines(texto, fuente, ancho, alto, true), lineas);
+    // Without word wrap, or when it fits, the text stands whole on one line.
+    QCOMPARE(GridDelegate::visibleLines(texto, fuente, ancho, alto, false), QStringList{texto});
+    QCOMPARE(GridDelegate::visibleLines(texto, fuente, 1000, alto, true), QStringList{texto});
+}
+
+// Ink on as many bands as the row holds lines: one in the windows' rows, three in a tall one.
+void TestGrid::tallRowPaintsEveryLine()
+{
+    const auto bandas = [](int alto) {
+        TAdvStringGrid grid;
+        grid.setColCount(2);
+        grid.setFixedCols(0);
+        grid.setRowCount(3);
+        grid.setSelectionVisible(false);
+        grid.setDefaultRowHeight(alto);
+        grid.setColWidths(0, 130);
+        grid.setCells(0, 1, QStringLiteral("UNIDAD EDUCATIVA NACIONAL BOLIVARIANA"));
+        grid.resize(300, 200);
+        const QModelIndex celda = grid.model()->index(0, 0);
+        const QImage imagen = grid.viewport()->grab(grid.visualRect(celda)).toImage();
+        int cuenta = 0;
+        bool en_tinta = false;
+        for (int y = 0; y < imagen.height() - 1; ++y) {
+            bool tinta = false;
+            for (int x = 0; x < imagen.width() - 1; ++x) {
+                tinta = tinta || qGray(imagen.pixel(x, y)) < 128;
+            }
+            cuenta += tinta && !en_tinta;
+            en_tinta = tinta;
+        }
+        return cuenta;
+    };
+    QCOMPARE(bandas(17), 1);
+    QCOMPARE(bandas(50), 3);
 }
 
 QTEST_MAIN(TestGrid)

@@ -9,7 +9,6 @@
 #include "Conversiones.h"
 #include "Mascaras.h"
 #include "Texto_1252.h"
-#include "Texto_Procedencia.h"
 
 namespace {
 
@@ -57,7 +56,6 @@ private slots:
     void porcentajeACentesimas_data();
     void porcentajeACentesimas();
     void texto1252();
-    void textoProcedencia();
 };
 
 static void Filas_Por_Separadores(const char* caso, double valor, const char* esperado)
@@ -283,29 +281,6 @@ void TestMascaras::texto1252()
     }
     QCOMPARE(Texto_A_1252(Texto_Desde_1252(todos)), todos);
     QCOMPARE(Texto_A_1252(QStringLiteral(u"Ñ\u0080\u4E2D€")), "\xD1??\x80"s);
-}
-
-void TestMascaras::textoProcedencia()
-{
-    const TRegistro_Procedencia once{11, 1494, 20, Forma_Votacion::Electronica, 538 + 498};
-    QCOMPARE(
-        Texto_Procedencia(&once, u".", u","),
-        QStringLiteral(u"Totales publicados por el Consejo Nacional Electoral.\n"
-                       u"Electores inscritos: 1.494; votos nulos: 20; participación: 70,68 %.\n"
-                       u"Votación electrónica.\n"
-                       u"El reparto de sus votos entre las mesas es una reconstrucción."));
-    // No registered voters published: no turnout; zero figures written out.
-    const TRegistro_Procedencia sin_padron{40, 0, 0, Forma_Votacion::Desconocida, 10};
-    const QString texto = Texto_Procedencia(&sin_padron, u",", u".");
-    QVERIFY(texto.contains(u"Electores inscritos: 0; votos nulos: 0.\n"));
-    QVERIFY(texto.contains(u"Forma de votación no publicada."));
-    QVERIFY(!texto.contains(u"participación"));
-    QVERIFY(Texto_Procedencia(nullptr, u",", u".").startsWith(u"Cifras reconstruidas"));
-
-    const Cobertura_Publicada c{8322, 6265, 9775617, 8956463};
-    QCOMPARE(Texto_Cobertura(c, u",", u"."),
-             QStringLiteral(u"Cifras publicadas por centro: 6,265 de 8,322 centros, 91.62 % de "
-                            u"los votos válidos; el resto, reconstruido."));
 }
 
 QTEST_APPLESS_MAIN(TestMascaras)

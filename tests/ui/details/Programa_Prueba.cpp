@@ -36,7 +36,8 @@ bool Programa_Prueba::Abrir()
     programa_.Mostrar();
     // The start sequence runs inside one event dispatch: once the load is seen over, so is the
     // fill after it.
-    return QTest::qWaitFor([this] { return cargada_; }, 20000);
+    // The mesa list, shown, is under the model checks from now on.
+    return QTest::qWaitFor([this] { return cargada_; }, 20000) && modelos_.Vigilados() > 0;
 }
 
 bool Programa_Prueba::Con_Detalles(int modo, const std::function<void(TForma_Detalles&)>& paso)
@@ -166,7 +167,7 @@ QStringList Ajustes(const TAdvStringGrid& grid, int first)
     QStringList ajustes;
     for (int row = first; row < grid.RowCount(); ++row) {
         for (int col = 0; col < grid.ColCount(); ++col) {
-            const GridCell celda = grid.cellAt(col, row);
+            const GridCell celda = grid.CellAt(col, row);
             if (celda.hasColor || celda.hasAlignment) {
                 ajustes << QStringLiteral("%1,%2:%3/%4")
                                .arg(col)

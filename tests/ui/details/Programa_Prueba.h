@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Arranque_Programa.h"
+#include "Modelos_Prueba.h"
 #include "TAdvStringGrid.h"
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
@@ -44,6 +45,7 @@ public:
     Arranque_Programa& Programa() { return programa_; }
 
 private:
+    Modelos_Vigilados modelos_; // every grid the windows show
     bool cargada_ = false;
     Arranque_Programa programa_;
 };

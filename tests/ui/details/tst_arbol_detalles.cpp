@@ -215,13 +215,13 @@ private slots:
                      (QStringList{"912", "514", "1.426", "63,96", "36,04", "100,00"}));
 
             // Where each centre's figures come from, on its name and its ditto rows.
-            const QString publicado = grid.toolTipAt(1, 2);
+            const QString publicado = grid.ToolTipAt(1, 2);
             QVERIFY(publicado.startsWith(u"ESC BAS FOCION F CORDERO\nTotales publicados"));
             QVERIFY(publicado.contains(u"Electores inscritos: "));
-            QCOMPARE(grid.toolTipAt(1, 3), publicado);
+            QCOMPARE(grid.ToolTipAt(1, 3), publicado);
             QVERIFY(
-                grid.toolTipAt(1, 4).startsWith(u"UNIDAD EDUCATIVA MUTUS\nCifras reconstruidas"));
-            QCOMPARE(grid.toolTipAt(4, 2), QString());
+                grid.ToolTipAt(1, 4).startsWith(u"UNIDAD EDUCATIVA MUTUS\nCifras reconstruidas"));
+            QCOMPARE(grid.ToolTipAt(4, 2), QString());
         }));
     }
 

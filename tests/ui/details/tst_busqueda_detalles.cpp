@@ -168,8 +168,8 @@ private slots:
                 QCOMPARE(grid.Alignment(col, 2), alineaciones[col]);
             }
             // The first hit's centre, ESC BAS UNIT TIZNAO, has reconstructed figures.
-            QVERIFY(grid.toolTipAt(1, 2).startsWith(u"ESC BAS UNIT TIZNAO\nCifras reconstruidas"));
-            QCOMPARE(grid.toolTipAt(3, 2), QString());
+            QVERIFY(grid.ToolTipAt(1, 2).startsWith(u"ESC BAS UNIT TIZNAO\nCifras reconstruidas"));
+            QCOMPARE(grid.ToolTipAt(3, 2), QString());
             QVERIFY(Torta_Visible(ventana));
             QCOMPARE(Control<TPanel>(ventana, "Panel_No")->Caption(),
                      QStringLiteral("NO 100,00 %"));

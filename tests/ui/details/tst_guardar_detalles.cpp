@@ -14,15 +14,15 @@
 
 namespace {
 
-// The saved records after the provenance line, by column caption.
+// The saved records after the header line, by column caption.
 std::vector<std::map<std::string, std::string>> Por_Columna(const Csv_Guardado& guardado)
 {
     std::vector<std::map<std::string, std::string>> filas;
     const auto& r = guardado.Registros;
-    for (std::size_t i = 2; i < r.size(); ++i) {
+    for (std::size_t i = 1; i < r.size(); ++i) {
         auto& fila = filas.emplace_back();
-        for (std::size_t c = 0; c < r[1].size() && c < r[i].size(); ++c) {
-            fila[r[1][c]] = r[i][c];
+        for (std::size_t c = 0; c < r[0].size() && c < r[i].size(); ++c) {
+            fila[r[0][c]] = r[i][c];
         }
     }
     return filas;
@@ -53,8 +53,7 @@ private slots:
             QVERIFY2(guardado.Inicial.endsWith(QStringLiteral("/estado-merida.csv")),
                      qPrintable(guardado.Inicial));
             QVERIFY(!guardado.Registros.empty());
-            QVERIFY(QString::fromStdString(guardado.Registros[0][0])
-                        .contains(QStringLiteral("Municipios")));
+            QVERIFY(guardado.Paquete.contains(QStringLiteral("\"title\": \"Municipios")));
 
             std::vector<const TRegistro_Geografica*> esperadas;
             for (const TRegistro_Geografica& g : Datos().Lista_Geografica()) {

@@ -171,7 +171,7 @@ private slots:
             TAdvStringGrid& grid = Grid(ventana);
             QCOMPARE(Fila(grid, 3),
                      (QStringList{"2", "GUACHARA", "1", "1", "", "", "", "", "", ""}));
-            QVERIFY(!grid.cellAt(7, 3).hasColor && !grid.cellAt(8, 3).hasColor);
+            QVERIFY(!grid.CellAt(7, 3).hasColor && !grid.CellAt(8, 3).hasColor);
             Pulsar_Celda(grid, 1, 3);
             QVERIFY(Torta(ventana).startsWith(QStringLiteral("oculto")));
 

@@ -29,7 +29,8 @@ bool Ventana_Prueba::Abrir()
     programa_.Mostrar();
     // The whole start sequence runs inside one event dispatch, so once the load is over the
     // fill that follows it is over too by the time this sees it.
-    return QTest::qWaitFor([this] { return terminada_; }, 20000);
+    // The mesa list, shown, is under the model checks from now on.
+    return QTest::qWaitFor([this] { return terminada_; }, 20000) && modelos_.Vigilados() > 0;
 }
 
 QWidget* Ventana_Prueba::Pagina() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Arranque_Programa.h"
+#include "Modelos_Prueba.h"
 #include "TAdvStringGrid.h"
 #include "TfcShapeBtn.h"
 #include "Unidad_99.h"
@@ -46,6 +47,7 @@ public:
     void Visitar_Paginas() const;
 
 private:
+    Modelos_Vigilados modelos_; // every grid the window shows
     // Before the program, whose loader counts in them.
     std::function<void()> antes_;
     int cargas_ = 0;

@@ -2,6 +2,7 @@
 // The row sources of the result grids over small hand-made records: the ditto rule, both masks
 // with both separator pairs, winner colours and ties, empty percentages, stripped prefixes.
 #include "Filas_Resultados.h"
+#include "Progreso_Carga.h"
 #include "Unidad_99.h"
 
 #include <QTest>
@@ -97,10 +98,10 @@ private slots:
 
     void mesas_de_una_parroquia()
     {
-        const Filas_Centros fuente({Mesa("00012301", "ESCUELA A", 10, 30),
-                                    Mesa("00012302", "ESCUELA A", 20, 20),
-                                    Mesa("00012401", "LICEO B", 2, 1)},
-                                   Espanol);
+        const Filas_Mesas_Parroquia fuente({Mesa("00012301", "ESCUELA A", 10, 30),
+                                            Mesa("00012302", "ESCUELA A", 20, 20),
+                                            Mesa("00012401", "LICEO B", 2, 1)},
+                                           Espanol);
         QCOMPARE(Fila(fuente, 0),
                  QStringList({T("1", "", D), T("ESCUELA A", "", 0), T("", "", D), T("01", "", D),
                               T("10", "n", D), T("30", "r", D), T("40", "", D), T("25,00", "n", D),
@@ -132,6 +133,60 @@ private slots:
         Filas_Mesas fuente(sin_datos, Ingles);
         fuente.Fijar_Listas(10);
         QCOMPARE(fuente.rowCount(), 0); // no list, no rows, whatever the fill says
+    }
+
+    // The ditto marks follow the centre's number, never its name: two centres of one name in a
+    // row each show their own; a centre's later mesas show the marks whatever their name says.
+    void repeticion_por_numero_de_centro()
+    {
+        const std::vector<TRegistro_Mesas> mesas{
+            Mesa("00012301", "ESCUELA A", 1, 2), Mesa("00012302", "ESCUELA A", 1, 2),
+            Mesa("00012401", "ESCUELA A", 1, 2), Mesa("00012402", "OTRO NOMBRE", 1, 2)};
+        const QString marcas = QStringLiteral("          ' '    ' '    ' '");
+        const QStringList por_numero{"ESCUELA A", marcas, "ESCUELA A", marcas};
+
+        const Filas_Mesas_Parroquia parroquia(mesas, Espanol);
+        QStringList nombres;
+        for (int i = 0; i < parroquia.rowCount(); ++i) {
+            nombres << Fila(parroquia, i).at(Col_Niveles::Nombre).section(u'/', 0, 0);
+        }
+        QCOMPARE(nombres, por_numero);
+
+        // The list of the main window: two centres of one name, two mesas each.
+        const std::string_view geografica[] = {R"(3\EDO. APURE\0\\0\\)",
+                                               R"(3\EDO. APURE\1\MP. A\0\\)",
+                                               R"(3\EDO. APURE\1\MP. A\1\PQ. P\)"};
+        const std::string_view tabla_centros[] = {R"(123\3\1\1\ESCUELA A\)",
+                                                  R"(124\3\1\1\ESCUELA A\)"};
+        const std::string_view votos[] = {R"(123\1\2\1\2\)", R"(124\1\2\1\2\)"};
+        Unidad_99 datos;
+        Progreso_Nulo nulo;
+        datos.Cargar_Tablas(nulo, {geografica, tabla_centros, votos});
+        Filas_Mesas lista(datos, Espanol);
+        lista.Fijar_Listas(4);
+        QStringList centros;
+        nombres.clear();
+        for (int i = 0; i < lista.rowCount(); ++i) {
+            const QStringList fila = Fila(lista, i);
+            centros << fila.at(Col_Mesas::Centro).section(u'/', 0, 0);
+            nombres << fila.at(Col_Mesas::Nombre_Centro).section(u'/', 0, 0);
+        }
+        QCOMPARE(centros, (QStringList{"123", "' ' ", "124", "' ' "}));
+        QCOMPARE(nombres, por_numero);
+    }
+
+    // The turnout in a centre's tooltip counts its null votes with its valid ones: a centre
+    // with no valid vote counted here turns out by its null votes alone.
+    void participacion_con_votos_nulos()
+    {
+        const Unidad_99 sin_mesas;
+        Lista_Procedencia procedencia;
+        const std::vector<std::string_view> filas{R"(123\200\50\1\)"};
+        procedencia.Cargar(filas, sin_mesas);
+        const Filas_Mesas_Parroquia fuente({Mesa("00012301", "ESCUELA A", 0, 0)}, Espanol,
+                                           procedencia);
+        const QString ayuda = fuente.toolTip(0, Col_Niveles::Nombre);
+        QVERIFY2(ayuda.contains(u"votos nulos: 50; participación: 25,00 %."), qPrintable(ayuda));
     }
 
     void estadisticas()

@@ -84,10 +84,10 @@ TEST(Publicados, ProvenanceListsExactlyThePublishedCentres)
         EXPECT_EQ(r->Validos, p.no + p.si) << p.numero;
     }
     const Cobertura_Publicada c = Calcular_Cobertura(Tablas_Cargadas(), procedencia);
-    EXPECT_EQ(c.centros, 8322);
-    EXPECT_EQ(c.centros_publicados, 6265);
-    EXPECT_EQ(c.votos, 9775617);
-    EXPECT_EQ(c.votos_publicados, 5256847 + 3699616);
+    EXPECT_EQ(c.Centros, 8322);
+    EXPECT_EQ(c.Centros_Publicados, 6265);
+    EXPECT_EQ(c.Votos, 9775617);
+    EXPECT_EQ(c.Votos_Publicados, 5256847 + 3699616);
 }
 
 } // namespace

@@ -127,12 +127,11 @@ void Prueba_Escritorio::teclas_de_las_paginas()
 
     QTest::keyClick(en("fcButtonGroup4fcShapeBtn9"), Qt::Key_Return);
     QCOMPARE(v.Pagina()->objectName(), QStringLiteral("Tab_Acerca"));
-    // Pressing a link asks the shell to open its address.
+    // Pressing a link asks the shell to open its address; the mail link has none to open.
     Receptor_Direcciones receptor;
     QTest::keyClick(en("MyMailAddress"), Qt::Key_Return);
     QTest::keyClick(en("MyWebAddress"), Qt::Key_Space);
-    QCOMPARE(receptor.pedidas, (QStringList{"mailto:" + v.Control<QLabel>("MyMailAddress")->text(),
-                                            v.Control<QLabel>("MyWebAddress")->text()}));
+    QCOMPARE(receptor.pedidas, QStringList{v.Control<QLabel>("MyWebAddress")->text()});
     QTest::keyClick(en("fcShapeBtn3"), Qt::Key_Space);
     QCOMPARE(v.Pagina()->objectName(), QStringLiteral("Tab_Principal"));
 }
@@ -256,4 +255,4 @@ void Prueba_Escritorio::copiar_hasta_el_final()
 }
 
 QTEST_MAIN(Prueba_Escritorio)
-#include "Prueba_Escritorio.moc"
+#include "tst_escritorio_principal.moc"

@@ -8,12 +8,13 @@
 
 class TAdvStringGrid;
 
-// What a grid's CSV save wrote: the file name the dialog was offered and the file's records
-// (the provenance line first, then the captions and the rows).
+// What a grid's CSV save wrote: the file name the dialog was offered, the file's records (the
+// captions first, then the rows) and the data package written beside it.
 struct Csv_Guardado
 {
     QString Inicial;
     std::vector<std::vector<std::string>> Registros;
+    QString Paquete;
 };
 
 // Saves the grid through its own "Guardar como CSV…" action, the dialog answering with a file

@@ -2,6 +2,9 @@
 #include "Texto_Procedencia.h"
 
 #include "Mascaras.h"
+#include "Reglas.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -34,6 +37,16 @@ QString Porciento(int64_t parte, int64_t todo, QStringView miles, QStringView de
            QStringLiteral(" %");
 }
 
+// The sources, one sentence each, joined by the separator.
+QString Fuentes(QStringView separador)
+{
+    QStringList frases;
+    for (const std::string_view frase : Fuentes_Publicadas) {
+        frases << QString::fromUtf8(frase.data(), static_cast<qsizetype>(frase.size()));
+    }
+    return frases.join(separador);
+}
+
 } // namespace
 
 QString Texto_Procedencia(const TRegistro_Procedencia* r, QStringView separador_miles,
@@ -44,13 +57,14 @@ QString Texto_Procedencia(const TRegistro_Procedencia* r, QStringView separador_
                               "publicados por centro. Sus votos se generaron para reproducir "
                               "los totales oficiales; no son resultados oficiales.");
     }
-    QString texto = QStringLiteral("Totales publicados por el Consejo Nacional Electoral.\n");
+    QString texto = QStringLiteral("Totales publicados.\n") + Fuentes(u"\n") + u'\n';
     texto += QStringLiteral("Electores inscritos: ") + Entero(r->Registrados, separador_miles);
     texto += QStringLiteral("; votos nulos: ") + Entero(r->Nulos, separador_miles);
-    if (r->Registrados > 0) {
-        texto += QStringLiteral("; participación: ") + Porciento(int64_t{r->Validos} + r->Nulos,
-                                                                 r->Registrados, separador_miles,
-                                                                 separador_decimal);
+    if (const std::optional<double> participacion =
+            Participacion(r->Validos, r->Nulos, r->Registrados)) {
+        texto += QStringLiteral("; participación: ") +
+                 Mascara_Decimal(*participacion, separador_miles, separador_decimal) +
+                 QStringLiteral(" %");
     }
     texto += QStringLiteral(".\n") + Forma(r->Forma);
     texto += QStringLiteral("\nEl reparto de sus votos entre las mesas es una reconstrucción.");
@@ -61,8 +75,8 @@ QString Texto_Cobertura(const Cobertura_Publicada& c, QStringView separador_mile
                         QStringView separador_decimal)
 {
     return QStringLiteral("Cifras publicadas por centro: ") +
-           Entero(c.centros_publicados, separador_miles) + QStringLiteral(" de ") +
-           Entero(c.centros, separador_miles) + QStringLiteral(" centros, ") +
-           Porciento(c.votos_publicados, c.votos, separador_miles, separador_decimal) +
-           QStringLiteral(" de los votos válidos; el resto, reconstruido.");
+           Entero(c.Centros_Publicados, separador_miles) + QStringLiteral(" de ") +
+           Entero(c.Centros, separador_miles) + QStringLiteral(" centros, ") +
+           Porciento(c.Votos_Publicados, c.Votos, separador_miles, separador_decimal) +
+           QStringLiteral(" de los votos válidos; el resto, reconstruido. ") + Fuentes(u" ");
 }

@@ -231,4 +231,4 @@ void Prueba_Clasificar::cancelar()
 }
 
 QTEST_MAIN(Prueba_Clasificar)
-#include "Prueba_Clasificar.moc"
+#include "tst_clasificar.moc"

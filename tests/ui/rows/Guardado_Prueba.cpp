@@ -25,5 +25,9 @@ Csv_Guardado Guardar_Y_Leer_Csv(TAdvStringGrid& grid)
     if (archivo.open(QIODevice::ReadOnly)) {
         guardado.Registros = Leer_Csv(archivo.readAll().toStdString());
     }
+    QFile paquete(carpeta.filePath(QStringLiteral("datapackage.json")));
+    if (paquete.open(QIODevice::ReadOnly)) {
+        guardado.Paquete = QString::fromUtf8(paquete.readAll());
+    }
     return guardado;
 }

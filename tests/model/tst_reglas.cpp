@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -211,6 +212,22 @@ TEST(Reglas_Mesas, CentreAndOrdinalFromTheKey)
         m.Clave = clave;
         EXPECT_EQ(Centro_De_Mesa(m), centro) << clave;
         EXPECT_EQ(Ordinal_De_Mesa(m), ordinal) << clave;
+    }
+}
+
+// Turnout counts every vote cast, the null ones with the valid ones.
+TEST(Participacion, ValidAndNullVotesOverTheRegistered)
+{
+    struct Caso
+    {
+        int64_t validos, nulos, registrados;
+        std::optional<double> participacion;
+    };
+    for (const Caso& c : {Caso{900, 100, 2000, 50.0}, Caso{900, 0, 2000, 45.0},
+                          Caso{1036, 20, 1494, 100.0 * 1056 / 1494}, Caso{0, 0, 10, 0.0},
+                          Caso{3000000000, 0, 3000000000, 100.0}, Caso{10, 2, 0, std::nullopt}}) {
+        EXPECT_EQ(Participacion(c.validos, c.nulos, c.registrados), c.participacion)
+            << c.validos << " + " << c.nulos << " / " << c.registrados;
     }
 }
 

@@ -75,8 +75,9 @@ void Prueba_Acerca::textos()
         campos << v.Control<QLabel>(nombre)->text();
     }
     QCOMPARE(campos,
-             (QStringList{"1.0.0.218", "Equipo Resultados Velmora", "resultados@example.org",
-                          "https://resultados.example.org/",
+             (QStringList{"1.0.0.218", "Equipo Resultados Velmora",
+                          QStringLiteral(u"Sin dirección de correo"),
+                          "https://web.archive.org/web/2007/http://www.esdata.info/",
                           "Calle Inventada 123, Edificio Ficticio, Piso 0",
                           "Ciudad Imaginaria 0000, Velmora", "(000) 555-0100 / (000) 555-0199"}));
     QCOMPARE(v.Control("StaticText5")->geometry(), QRect(110, 6, 350, 17));
@@ -175,9 +176,10 @@ void Prueba_Acerca::enlaces()
     Receptor_Direcciones receptor;
     auto* correo = v.Control<QLabel>("MyMailAddress");
     auto* web = v.Control<QLabel>("MyWebAddress");
+    // No mail address: its link asks for nothing; the web link opens the address shown.
     QTest::mouseClick(correo, Qt::LeftButton);
     QTest::mouseClick(web, Qt::LeftButton);
-    QCOMPARE(receptor.pedidas, (QStringList{"mailto:" + correo->text(), web->text()}));
+    QCOMPARE(receptor.pedidas, QStringList{web->text()});
 }
 
 void Prueba_Acerca::colores_de_enlaces()
@@ -221,4 +223,4 @@ void Prueba_Acerca::colores_de_botones()
 }
 
 QTEST_MAIN(Prueba_Acerca)
-#include "Prueba_Acerca.moc"
+#include "tst_acerca.moc"

@@ -134,9 +134,13 @@ void Prueba_Estadisticas::contadores_en_cero()
 void Prueba_Estadisticas::cobertura()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString esperado = QStringLiteral(u"Cifras publicadas por centro: 6.265 de 8.322 "
-                                            u"centros, 91,62 % de los votos válidos; el resto, "
-                                            u"reconstruido.");
+    const QString esperado =
+        QStringLiteral(u"Cifras publicadas por centro: 6.265 de 8.322 "
+                       u"centros, 91,62 % de los votos válidos; el resto, "
+                       u"reconstruido. "
+                       u"Fuente: resultados por centro del Consejo Nacional Electoral. "
+                       u"Presentados en 2004-2007 por el sitio de resultados esdata.info. "
+                       u"Leídos de las copias de ese sitio en el Internet Archive.");
     const auto textos = [](const Ventana_Prueba& v) {
         QStringList vistos;
         for (const char* rotulo : {"Label_Cobertura_Estadisticas", "Label_Cobertura"}) {
@@ -206,13 +210,13 @@ void Prueba_Estadisticas::guardar_como_csv()
     QVERIFY2(guardado.Inicial.endsWith(QStringLiteral("/estadisticas.csv")),
              qPrintable(guardado.Inicial));
     const auto& registros = guardado.Registros;
-    QCOMPARE(registros.size(), std::size_t{1 + 1 + 11});
-    QVERIFY(QString::fromStdString(registros[0][0])
-                .contains(QStringLiteral("6265 de los 8322 centros con resultados (91,6 %")));
-    QCOMPARE(registros[1], (std::vector<std::string>{"Rubro", "Valor", "Porcentaje %"}));
+    QCOMPARE(registros.size(), std::size_t{1 + 11});
+    QVERIFY(guardado.Paquete.contains(
+        QStringLiteral("6265 de los 8322 centros con resultados (91,6 %")));
+    QCOMPARE(registros[0], (std::vector<std::string>{"Rubro", "Valor", "Porcentaje %"}));
     // Each line holds the page's figures, without the separators, the " %" and the colons.
     for (int fila = 1; fila <= 11; ++fila) {
-        const auto& registro = registros[static_cast<std::size_t>(fila + 1)];
+        const auto& registro = registros[static_cast<std::size_t>(fila)];
         QCOMPARE(registro.size(), std::size_t{3});
         QString rubro = grid.Cells(0, fila);
         if (rubro.endsWith(u':')) {
@@ -226,4 +230,4 @@ void Prueba_Estadisticas::guardar_como_csv()
 }
 
 QTEST_MAIN(Prueba_Estadisticas)
-#include "Prueba_Estadisticas.moc"
+#include "tst_estadisticas.moc"

@@ -40,10 +40,12 @@ void Guardar(TAdvStringGrid& grid, const Proveedor_Tabla& proveedor, bool excel)
     if (!todo) {
         guardable->Nombre_Archivo +=
             QStringLiteral("-filas-%1-%2").arg(primera + 1).arg(ultima + 1);
-        guardable->Tabla.Descripcion += QStringLiteral(", filas %1 a %2 de la lista")
-                                            .arg(primera + 1)
-                                            .arg(ultima + 1)
-                                            .toStdString();
+        // After any filter the window gave the table.
+        std::string& filtro = guardable->Tabla.Filtro;
+        filtro += (filtro.empty() ? "" : "; ") + QStringLiteral("filas %1 a %2 de la lista")
+                                                     .arg(primera + 1)
+                                                     .arg(ultima + 1)
+                                                     .toStdString();
     }
     QString filtros = Filtro_Xlsx;
     if (!excel) {
@@ -52,7 +54,11 @@ void Guardar(TAdvStringGrid& grid, const Proveedor_Tabla& proveedor, bool excel)
             filtros = Filtro_Csv_Local + QStringLiteral(";;") + Filtro_Csv;
         }
     }
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder is named even where it was never made; then the home folder.
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (carpeta.isEmpty() || !QDir(carpeta).exists()) {
+        carpeta = QDir::homePath();
+    }
     const QString inicial = QDir(carpeta).filePath(
         guardable->Nombre_Archivo + (excel ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
     QString filtro;

@@ -242,25 +242,29 @@ void Prueba_Principal::procedencia_de_los_centros()
     const TAdvStringGrid& grid = v.Grid("AdvStringGrid1");
     QCOMPARE(Fila(grid, 2).mid(1, 6),
              (QStringList{"11", "COLEGIO SAN FRANCISCO JAVIER", "1", "538", "498", "1,036"}));
-    const QString once = grid.toolTipAt(2, 2);
-    QCOMPARE(once, QStringLiteral(u"COLEGIO SAN FRANCISCO JAVIER\n"
-                                  u"Totales publicados por el Consejo Nacional Electoral.\n"
-                                  u"Electores inscritos: 1,494; votos nulos: 0; participación: "
-                                  u"69.34 %.\n"
-                                  u"Votación electrónica.\n"
-                                  u"El reparto de sus votos entre las mesas es una "
-                                  u"reconstrucción."));
-    QCOMPARE(grid.toolTipAt(1, 2), once);
-    QCOMPARE(grid.toolTipAt(4, 2), QString());
-    QCOMPARE(grid.toolTipAt(2, 1), QString()); // the header
-    QVERIFY(grid.toolTipAt(2, 5).startsWith(u"ESC BASC JOSE GIL FORTUL\nTotales publicados"));
+    const QString once = grid.ToolTipAt(2, 2);
+    QCOMPARE(once,
+             QStringLiteral(u"COLEGIO SAN FRANCISCO JAVIER\n"
+                            u"Totales publicados.\n"
+                            u"Fuente: resultados por centro del Consejo Nacional Electoral.\n"
+                            u"Presentados en 2004-2007 por el sitio de resultados esdata.info.\n"
+                            u"Leídos de las copias de ese sitio en el Internet Archive.\n"
+                            u"Electores inscritos: 1,494; votos nulos: 0; participación: "
+                            u"69.34 %.\n"
+                            u"Votación electrónica.\n"
+                            u"El reparto de sus votos entre las mesas es una "
+                            u"reconstrucción."));
+    QCOMPARE(grid.ToolTipAt(1, 2), once);
+    QCOMPARE(grid.ToolTipAt(4, 2), QString());
+    QCOMPARE(grid.ToolTipAt(2, 1), QString()); // the header
+    QVERIFY(grid.ToolTipAt(2, 5).startsWith(u"ESC BASC JOSE GIL FORTUL\nTotales publicados"));
 
     int tiznao = -1;
     for (int row = 2; row < grid.RowCount() && tiznao == -1; ++row) {
         tiznao = grid.Cells(1, row) == QStringLiteral("11,446") ? row : -1;
     }
     QVERIFY(tiznao != -1);
-    QVERIFY(grid.toolTipAt(2, tiznao).startsWith(u"ESC BAS UNIT TIZNAO\nCifras reconstruidas"));
+    QVERIFY(grid.ToolTipAt(2, tiznao).startsWith(u"ESC BAS UNIT TIZNAO\nCifras reconstruidas"));
 
     // The model gives the same text as tooltip and as the cell's description.
     const QModelIndex celda = grid.model()->index(0, 1);
@@ -584,4 +588,4 @@ void Prueba_Principal::cerrar_libera_las_listas()
 }
 
 QTEST_MAIN(Prueba_Principal)
-#include "Prueba_Principal.moc"
+#include "tst_principal.moc"

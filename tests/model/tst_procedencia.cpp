@@ -51,10 +51,10 @@ TEST_F(Procedencia_Test, FindsPublishedCentresWithTheirValidVotes)
     EXPECT_EQ(lista.Buscar(11), nullptr); // no such centre
 
     const Cobertura_Publicada c = Calcular_Cobertura(datos, lista);
-    EXPECT_EQ(c.centros, 3);
-    EXPECT_EQ(c.centros_publicados, 2);
-    EXPECT_EQ(c.votos, 1662 + 521 + 30);
-    EXPECT_EQ(c.votos_publicados, 1662 + 521);
+    EXPECT_EQ(c.Centros, 3);
+    EXPECT_EQ(c.Centros_Publicados, 2);
+    EXPECT_EQ(c.Votos, 1662 + 521 + 30);
+    EXPECT_EQ(c.Votos_Publicados, 1662 + 521);
 }
 
 // The sums walk the mesas in load order; in any other order they come out the same.

@@ -1,49 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Archivo_Atomico.h"
+// What the export writes: the tables read back against the loader's records, the published and
+// reconstructed figures told apart, names and figures as the grids show them, and the command
+// line's statuses and texts.
 #include "Escritor_Csv.h"
-#include "Escritor_Xlsx.h"
+#include "Exportar_Prueba.h"
 #include "Leer_Csv.h"
 #include "Linea_Comandos.h"
-#include "Tablas_Prueba.h"
+#include "Paquete_Datos.h"
 #include "Tablas_Resultados.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
-#include <csignal>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
-#include <sys/resource.h>
+#include <streambuf>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const Unidad_99& Embebidas()
-{
-    static Unidad_99 datos;
-    [[maybe_unused]] static const bool cargadas = [] {
-        Progreso_Nulo nulo;
-        datos.Cargar_Tablas(nulo);
-        return true;
-    }();
-    return datos;
-}
-
-const Lista_Procedencia& Procedencia_Embebida()
-{
-    static const Lista_Procedencia lista = [] {
-        Lista_Procedencia l;
-        l.Cargar(Embebidas());
-        return l;
-    }();
-    return lista;
-}
-
-// A table read back from its CSV: the provenance line, then records by column caption.
+// A table read back from its CSV (the header first, then records by column caption) and the
+// data package that describes it.
 struct Leida
 {
     std::string Procedencia;
@@ -72,14 +52,16 @@ Leida Leer(const Tabla_Exportada& tabla, const Formato_Csv& formato = {})
 {
     const auto registros = Leer_Csv(Texto_Csv(tabla, formato), formato.Separador);
     Leida leida;
-    if (registros.size() < 2) {
-        ADD_FAILURE() << "no provenance and header lines";
+    if (registros.empty()) {
+        ADD_FAILURE() << "no header line";
         return leida;
     }
-    EXPECT_EQ(registros[0].size(), 1u) << "the provenance line is one field";
-    leida.Procedencia = registros[0][0];
-    const auto& columnas = registros[1];
-    for (std::size_t r = 2; r < registros.size(); ++r) {
+    const auto& columnas = registros[0];
+    EXPECT_EQ(columnas, tabla.Columnas) << "the header is the first line";
+    const Recurso_Paquete recurso{
+        .Tabla = &tabla, .Archivo = tabla.Nombre + ".csv", .Formato = formato};
+    leida.Procedencia = Texto_Paquete(std::span(&recurso, 1));
+    for (std::size_t r = 1; r < registros.size(); ++r) {
         EXPECT_EQ(registros[r].size(), columnas.size()) << "record " << r;
         auto& fila = leida.Filas.emplace_back();
         for (std::size_t c = 0; c < columnas.size() && c < registros[r].size(); ++c) {
@@ -89,16 +71,6 @@ Leida Leer(const Tabla_Exportada& tabla, const Formato_Csv& formato = {})
     return leida;
 }
 
-const Tabla_Exportada& Tabla(const std::vector<Tabla_Exportada>& tablas, std::string_view nombre)
-{
-    const auto t = std::ranges::find(tablas, nombre, &Tabla_Exportada::Nombre);
-    if (t == tablas.end()) {
-        throw std::runtime_error("no table " + std::string(nombre));
-    }
-    return *t;
-}
-
-// Two decimals, rounded as the grids round: within half a hundredth of the exact share.
 void Esperar_Porcentaje(const std::string& texto, double exacto, const std::string& donde)
 {
     ASSERT_EQ(texto.size() - texto.find('.'), 3u) << donde << ": " << texto;
@@ -106,40 +78,6 @@ void Esperar_Porcentaje(const std::string& texto, double exacto, const std::stri
 }
 
 // Files directly in a folder, by name.
-std::set<std::string> Archivos(const fs::path& carpeta)
-{
-    std::set<std::string> nombres;
-    for (const auto& entrada : fs::directory_iterator(carpeta)) {
-        nombres.insert(entrada.path().filename().string());
-    }
-    return nombres;
-}
-
-std::string Leer_Archivo(const fs::path& ruta)
-{
-    std::ifstream archivo(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
-}
-
-class Carpeta_Temporal
-{
-public:
-    Carpeta_Temporal()
-    {
-        std::string plantilla = (fs::temp_directory_path() / "exportar_XXXXXX").string();
-        ruta_ = mkdtemp(plantilla.data());
-    }
-    ~Carpeta_Temporal()
-    {
-        std::error_code e;
-        fs::remove_all(ruta_, e);
-    }
-    const fs::path& Ruta() const { return ruta_; }
-
-private:
-    fs::path ruta_;
-};
-
 TEST(Exportar_Tablas_Embebidas, Cada_Mesa_Leida_Iguala_La_Lista)
 {
     const Unidad_99& datos = Embebidas();
@@ -288,6 +226,12 @@ TEST(Exportar_Tablas_Embebidas, Marca_Exactamente_Los_Centros_Publicados)
             << linea;
         EXPECT_NE(linea.find("reconstruidos"), std::string::npos) << linea;
         EXPECT_EQ(linea.find("sintétic"), std::string::npos) << linea;
+        // The three sources, each in its sentence.
+        for (const char* fuente : {"Fuente: resultados por centro del Consejo Nacional Electoral.",
+                                   "por el sitio de resultados esdata.info.",
+                                   "copias de ese sitio en el Internet Archive."}) {
+            EXPECT_NE(linea.find(fuente), std::string::npos) << linea;
+        }
     }
 }
 
@@ -334,17 +278,6 @@ TEST(Exportar_Procedencia, Cada_Forma_De_Centro_Con_Sus_Cifras_Publicadas)
 }
 
 // Names with the separators, quotes and stand-in letters the text fields allow.
-Tablas_Prueba Tablas_Con_Nombres_Dificiles()
-{
-    return {
-        .Geografica = {R"(3\EDO. APURE\0\\0\\)", R"(3\EDO. APURE\1\MP. ACHAGUAS\0\\)",
-                       R"(3\EDO. APURE\1\MP. ACHAGUAS\1\PQ. CA#O EL TIGRE\)",
-                       R"(3\EDO. APURE\1\MP. ACHAGUAS\2\PQ. "LA VEGA", NORTE\)"},
-        .Centros = {R"(30\3\1\1\ESC. "LA CA=ADA", ANEXO\)", R"(31\3\1\2\U.E. NI#O JESUS\)"},
-        .Mesas = {R"(30\646\599\0\0\)", R"(31\1\2\)"},
-    };
-}
-
 TEST(Exportar_Nombres, Comillas_Separadores_Y_Enie_Vuelven_Intactos)
 {
     Unidad_99 datos;
@@ -384,6 +317,74 @@ TEST(Exportar_Nombres, Comillas_Separadores_Y_Enie_Vuelven_Intactos)
     EXPECT_EQ(Nombre_Lugar("\x80 \xE9"), "€ é");
 }
 
+TEST(Exportar_Textos, Separadores_Y_Formulas_Vuelven_Como_Texto)
+{
+    struct Caso
+    {
+        std::string Texto;
+        std::string Leido; // the field as a CSV reader gives it
+    };
+    const std::vector<Caso> casos = {
+        {"a;b", "a;b"},    {"c,d", "c,d"},          {"e\"f", "e\"f"}, {"g\r\nh", "g\r\nh"},
+        {"=1+1", "'=1+1"}, {"+58 212", "'+58 212"}, {"-x", "'-x"},    {"@SUMA(A1)", "'@SUMA(A1)"},
+        {"\tx", "'\tx"},   {"\rx", "'\rx"},         {"a=b", "a=b"},   {"'ya", "'ya"},
+    };
+    Tabla_Exportada tabla{
+        .Nombre = "t", .Descripcion = "T", .Origen = {}, .Columnas = {"Texto", "N"}, .Filas = {}};
+    for (const Caso& c : casos) {
+        // A negative figure is a number, never taken for a formula.
+        tabla.Filas.push_back({Celda_Exportada::De_Texto(c.Texto), Celda_Exportada::De_Entero(-7)});
+    }
+    for (const Formato_Csv formato : {Formato_Csv{}, Formato_Csv::Coma_Decimal()}) {
+        SCOPED_TRACE(std::string("separator ") + formato.Separador);
+        const auto registros = Leer_Csv(Texto_Csv(tabla, formato), formato.Separador);
+        ASSERT_EQ(registros.size(), casos.size() + 1);
+        for (std::size_t i = 0; i < casos.size(); ++i) {
+            EXPECT_EQ(registros[i + 1], (std::vector<std::string>{casos[i].Leido, "-7"}))
+                << "text " << i;
+        }
+    }
+}
+
+TEST(Exportar_Paquete, Cada_Guardado_Suma_O_Reemplaza_Su_Recurso)
+{
+    Carpeta_Temporal carpeta;
+    const fs::path c = carpeta.Ruta();
+    Unidad_99 datos;
+    Tablas_Con_Nombres_Dificiles().Cargar(datos);
+    auto tablas = Tablas_Resultados(datos, Lista_Procedencia{});
+    Tabla_Exportada elegidas = tablas[0];
+    elegidas.Filtro = "filas 2 a 3 de la lista";
+    const auto archivos = [&] {
+        std::vector<std::string> nombres;
+        for (const Recurso_Previo& r : Recursos_Previos(Leer_Archivo(c / "datapackage.json"))
+                                           .value_or(std::vector<Recurso_Previo>{})) {
+            nombres.push_back(r.Archivo);
+        }
+        return nombres;
+    };
+    const std::string raro = "x \"y\" \\ z.csv";
+    Guardar_Csv(c / "mesas.csv", tablas[0]);
+    Guardar_Csv(c / raro, elegidas, Formato_Csv::Coma_Decimal());
+    EXPECT_EQ(archivos(), (std::vector<std::string>{"mesas.csv", raro}));
+    const std::string paquete = Leer_Archivo(c / "datapackage.json");
+    EXPECT_NE(paquete.find("Mesas de votación; filas 2 a 3 de la lista."), std::string::npos);
+    EXPECT_NE(paquete.find("\"delimiter\": \";\""), std::string::npos);
+    // Saved again: its entry replaced, the other kept.
+    Guardar_Csv(c / "mesas.csv", tablas[1]);
+    EXPECT_EQ(archivos(), (std::vector<std::string>{raro, "mesas.csv"}));
+    // A file gone from the folder leaves the descriptor at the next save.
+    fs::remove(c / raro);
+    Guardar_Csv(c / "mesas.csv", tablas[0]);
+    EXPECT_EQ(archivos(), std::vector<std::string>{"mesas.csv"});
+
+    // A descriptor the program did not write is left as it is.
+    std::ofstream(c / "datapackage.json") << "{\"name\": \"mio\", \"resources\": []}\n";
+    Guardar_Csv(c / "estados.csv", tablas[4]);
+    EXPECT_EQ(Leer_Archivo(c / "datapackage.json"), "{\"name\": \"mio\", \"resources\": []}\n");
+    EXPECT_EQ(Leer_Archivo(c / "estados.csv"), Texto_Csv(tablas[4]));
+}
+
 TEST(Exportar_Cifras, Porcentajes_Redondeados_Como_La_Mascara)
 {
     struct Caso
@@ -399,126 +400,6 @@ TEST(Exportar_Cifras, Porcentajes_Redondeados_Como_La_Mascara)
         EXPECT_EQ(celda.Texto, caso.Texto) << caso.Valor;
         EXPECT_EQ(celda.Numero, std::stod(caso.Texto)) << caso.Valor;
     }
-}
-
-TEST(Exportar_Archivos, Carpeta_Que_No_Admite_Archivos_Nombra_Ruta_Y_Razon)
-{
-    Carpeta_Temporal carpeta;
-    const fs::path archivo = carpeta.Ruta() / "un_archivo";
-    std::ofstream(archivo) << "x";
-    Unidad_99 datos;
-    Tablas_Con_Nombres_Dificiles().Cargar(datos);
-    const auto tablas = Tablas_Resultados(datos, Lista_Procedencia{});
-
-    struct Caso
-    {
-        fs::path Destino;
-        const char* Razon;
-    };
-    const Caso casos[] = {
-        {carpeta.Ruta() / "no_existe" / "mesas.csv", "No such file or directory"},
-        {archivo / "mesas.csv", "Not a directory"},
-    };
-    for (const Caso& caso : casos) {
-        for (const bool libro : {false, true}) {
-            SCOPED_TRACE(caso.Destino.string() + (libro ? " as xlsx" : " as csv"));
-            try {
-                if (libro) {
-                    Guardar_Xlsx(caso.Destino, tablas);
-                } else {
-                    Guardar_Csv(caso.Destino, tablas[0]);
-                }
-                ADD_FAILURE() << "no error";
-            } catch (const Error_Exportacion& e) {
-                const std::string mensaje = e.what();
-                EXPECT_NE(mensaje.find("«" + caso.Destino.string() + "»"), std::string::npos)
-                    << mensaje;
-                EXPECT_NE(mensaje.find(caso.Razon), std::string::npos) << mensaje;
-            }
-        }
-    }
-    EXPECT_EQ(Archivos(carpeta.Ruta()), std::set<std::string>{"un_archivo"});
-}
-
-// The file size limit makes every write past a few bytes fail, as a full disk would.
-class Disco_Lleno
-{
-public:
-    explicit Disco_Lleno(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~Disco_Lleno()
-    {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, senal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*senal_)(int) = nullptr;
-};
-
-TEST(Exportar_Archivos, Escritura_Fallida_Deja_El_Archivo_Anterior_Y_Nada_Mas)
-{
-    Carpeta_Temporal carpeta;
-    const auto tablas = Tablas_Resultados(Embebidas(), Procedencia_Embebida());
-    for (const bool libro : {false, true}) {
-        SCOPED_TRACE(libro ? "xlsx" : "csv");
-        const fs::path destino = carpeta.Ruta() / (libro ? "todo.xlsx" : "mesas.csv");
-        std::ofstream(destino) << "anterior";
-        bool fallo = false;
-        {
-            const Disco_Lleno lleno(4096);
-            try {
-                if (libro) {
-                    Guardar_Xlsx(destino, tablas);
-                } else {
-                    Guardar_Csv(destino, tablas[0]);
-                }
-            } catch (const Error_Exportacion& e) {
-                fallo = true;
-                EXPECT_NE(std::string(e.what()).find(destino.string()), std::string::npos);
-            }
-        }
-        EXPECT_TRUE(fallo);
-        EXPECT_EQ(Leer_Archivo(destino), "anterior");
-    }
-    EXPECT_EQ(Archivos(carpeta.Ruta()), (std::set<std::string>{"mesas.csv", "todo.xlsx"}));
-
-    // Without the limit the same calls replace the files whole.
-    Guardar_Csv(carpeta.Ruta() / "mesas.csv", tablas[0]);
-    EXPECT_EQ(Leer_Archivo(carpeta.Ruta() / "mesas.csv"), Texto_Csv(tablas[0]));
-    Guardar_Xlsx(carpeta.Ruta() / "todo.xlsx", tablas);
-    EXPECT_EQ(Leer_Archivo(carpeta.Ruta() / "todo.xlsx").substr(0, 2), "PK");
-    EXPECT_EQ(Archivos(carpeta.Ruta()), (std::set<std::string>{"mesas.csv", "todo.xlsx"}));
-}
-
-struct Corrida
-{
-    std::optional<int> Estado;
-    std::string Salida;
-    std::string Errores;
-};
-
-Corrida Correr(std::vector<std::string> argumentos)
-{
-    argumentos.insert(argumentos.begin(), "resultados");
-    std::vector<char*> argv;
-    for (std::string& a : argumentos) {
-        argv.push_back(a.data());
-    }
-    std::ostringstream salida;
-    std::ostringstream errores;
-    Corrida corrida;
-    corrida.Estado = Ejecutar_Linea_Comandos(argv, salida, errores);
-    corrida.Salida = salida.str();
-    corrida.Errores = errores.str();
-    return corrida;
 }
 
 TEST(Exportar_Linea_Comandos, Estados_De_Salida_Y_Adonde_Va_El_Texto)
@@ -548,7 +429,19 @@ TEST(Exportar_Linea_Comandos, Estados_De_Salida_Y_Adonde_Va_El_Texto)
         {{"--exportar", archivo, "sobrante"}, 2, nullptr, "Uso: resultados"},
         {{"--exportar", archivo}, 1, nullptr, citado.c_str()},
         {{"--exportar", archivo + "/sub"}, 1, nullptr, archivo.c_str()},
+        // A value that looks like an option is one only after "--" (relative to the folder).
+        {{"--exportar", "--coma-decimal"}, 2, nullptr, "Uso: resultados"},
+        {{"--exportar", "--formato", "xlsx"}, 2, nullptr, "Uso: resultados"},
+        {{"--exportar", "--"}, 2, nullptr, "Uso: resultados"},
+        {{"--exportar", archivo, "--coma-decimal", "--formato", "xlsx"},
+         2,
+         nullptr,
+         "--coma-decimal es para CSV"},
+        {{"--exportar", "--", "--otra", "--formato", "xlsx"}, 0, "--otra/resultados.xlsx", nullptr},
     };
+    // Relative folders land in the test's own.
+    const fs::path antes = fs::current_path();
+    fs::current_path(carpeta.Ruta());
     for (const Caso& caso : casos) {
         std::string nombre;
         for (const std::string& a : caso.Argumentos) {
@@ -568,7 +461,38 @@ TEST(Exportar_Linea_Comandos, Estados_De_Salida_Y_Adonde_Va_El_Texto)
             EXPECT_EQ(corrida.Errores, "");
         }
     }
-    EXPECT_EQ(Archivos(carpeta.Ruta()), std::set<std::string>{"un_archivo"});
+    fs::current_path(antes);
+    EXPECT_EQ(Archivos(carpeta.Ruta()), (std::set<std::string>{"--otra", "un_archivo"}));
+}
+
+// A stream that takes nothing, like standard output on a full disk or a closed pipe.
+class Salida_Perdida final : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Exportar_Linea_Comandos, Una_Salida_Perdida_Es_Un_Fallo)
+{
+    Carpeta_Temporal carpeta;
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"--exportar", carpeta.Ruta().string()},
+          std::vector<std::string>{"--version"}, std::vector<std::string>{"--help"}}) {
+        SCOPED_TRACE(argumentos[0]);
+        std::vector<std::string> todos = {"resultados"};
+        todos.insert(todos.end(), argumentos.begin(), argumentos.end());
+        std::vector<char*> argv;
+        for (std::string& a : todos) {
+            argv.push_back(a.data());
+        }
+        Salida_Perdida perdida;
+        std::ostream salida(&perdida);
+        std::ostringstream errores;
+        EXPECT_EQ(Ejecutar_Linea_Comandos(argv, salida, errores), 1);
+        EXPECT_NE(errores.str().find("no se pudo escribir la salida estándar"), std::string::npos)
+            << errores.str();
+    }
 }
 
 TEST(Exportar_Linea_Comandos, Escribe_Las_Cinco_Tablas_Y_Nada_Mas)
@@ -577,10 +501,19 @@ TEST(Exportar_Linea_Comandos, Escribe_Las_Cinco_Tablas_Y_Nada_Mas)
     const fs::path nueva = carpeta.Ruta() / "nueva";
     const Corrida csv = Correr({"--exportar", nueva.string()});
     EXPECT_EQ(csv.Estado, 0) << csv.Errores;
-    EXPECT_EQ(Archivos(nueva), (std::set<std::string>{"centros.csv", "estados.csv", "mesas.csv",
-                                                      "municipios.csv", "parroquias.csv"}));
+    EXPECT_EQ(Archivos(nueva),
+              (std::set<std::string>{"centros.csv", "datapackage.json", "estados.csv", "mesas.csv",
+                                     "municipios.csv", "parroquias.csv"}));
     const auto tablas = Tablas_Resultados(Embebidas(), Procedencia_Embebida());
     EXPECT_EQ(Leer_Archivo(nueva / "estados.csv"), Texto_Csv(Tabla(tablas, "estados")));
+    std::vector<Recurso_Paquete> recursos;
+    std::string informe;
+    for (const Tabla_Exportada& t : tablas) {
+        recursos.push_back({.Tabla = &t, .Archivo = t.Nombre + ".csv", .Formato = {}});
+        informe += (nueva / (t.Nombre + ".csv")).string() + "\n";
+    }
+    EXPECT_EQ(Leer_Archivo(nueva / "datapackage.json"), Texto_Paquete(recursos));
+    EXPECT_EQ(csv.Salida, informe + (nueva / "datapackage.json").string() + "\n");
 
     const Corrida local = Correr({"--exportar", nueva.string(), "--coma-decimal"});
     EXPECT_EQ(local.Estado, 0) << local.Errores;

@@ -97,4 +97,4 @@ private slots:
 };
 
 QTEST_MAIN(TestRecursos)
-#include "test_recursos.moc"
+#include "tst_recursos.moc"

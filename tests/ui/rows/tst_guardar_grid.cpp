@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
@@ -26,6 +27,7 @@ private slots:
     void menuOffersCopyAndBothSaves();
     void ctrlSSavesWholeGridOrSelectedBlock();
     void unwritablePathShowsPathAndReason();
+    void dialogStartsInDocumentsOrHome();
     void fileNamesSayWhatTheyHold();
 
 private:
@@ -51,7 +53,8 @@ void TestGuardarGrid::init()
                               .Descripcion = "Filas",
                               .Origen = {},
                               .Columnas = {"N"},
-                              .Filas = {}};
+                              .Filas = {},
+                              .Filtro = "lo que la ventana filtra"};
         for (int i = std::max(primera, 0); i <= std::min(ultima, 5); ++i) {
             tabla.Filas.push_back({Celda_Exportada::De_Entero(i)});
         }
@@ -103,8 +106,11 @@ void TestGuardarGrid::ctrlSSavesWholeGridOrSelectedBlock()
     QFile archivo(elegido_);
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = archivo.readAll().split('\n');
-    QCOMPARE(lineas.size(), 1 + 1 + 6 + 1); // provenance, header, six rows, end
+    QCOMPARE(lineas.size(), 1 + 6 + 1); // header, six rows, end
+    QCOMPARE(lineas[0], QByteArray("N\r"));
     archivo.close();
+    // What the file holds is told beside it.
+    QFile paquete(carpeta.filePath(QStringLiteral("datapackage.json")));
 
     // Rows 3 to 5 of the grid are data rows 1 to 3.
     grid_->setRow(3);
@@ -114,10 +120,13 @@ void TestGuardarGrid::ctrlSSavesWholeGridOrSelectedBlock()
     QCOMPARE(pedidos_, (std::vector<std::pair<int, int>>{{0, INT_MAX}, {1, 3}}));
     QVERIFY(inicial_.endsWith(QStringLiteral("/filas-filas-2-4.csv")));
     QVERIFY(archivo.open(QIODevice::ReadOnly));
-    const QByteArray texto = archivo.readAll();
-    QVERIFY(texto.contains("filas 2 a 4"));
-    QVERIFY(texto.endsWith("N\r\n1\r\n2\r\n3\r\n"));
+    QCOMPARE(archivo.readAll(), QByteArray("N\r\n1\r\n2\r\n3\r\n"));
     archivo.close();
+    QVERIFY(paquete.open(QIODevice::ReadOnly));
+    // The selected rows' line follows the window's own filter.
+    QVERIFY(paquete.readAll().contains(
+        "\"description\": \"Filas; lo que la ventana filtra; filas 2 a 4 de la lista.\""));
+    paquete.close();
 
     // Under one fixed row the same grid rows are data rows 2 to 4.
     grid_->setFixedRows(1);
@@ -141,8 +150,25 @@ void TestGuardarGrid::unwritablePathShowsPathAndReason()
         }
     });
     grid_->findChild<QAction*>(QStringLiteral("Guardar_Excel"))->trigger();
-    QVERIFY2(mensaje.contains(QStringLiteral("«/sin/carpeta/salida.xlsx»")), qPrintable(mensaje));
+    QVERIFY2(mensaje.contains(
+                 QStringLiteral("«/sin/carpeta/salida.xlsx»: No existe el archivo o la carpeta")),
+             qPrintable(mensaje));
     QVERIFY(!QFile::exists(elegido_));
+}
+
+void TestGuardarGrid::dialogStartsInDocumentsOrHome()
+{
+    QTemporaryDir casa;
+    const QByteArray antes = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    elegido_.clear(); // cancelled
+    QTest::keyClick(grid_, Qt::Key_S, Qt::ControlModifier);
+    const QString sin_documentos = inicial_;
+    QVERIFY(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+    QTest::keyClick(grid_, Qt::Key_S, Qt::ControlModifier);
+    qputenv("HOME", antes);
+    QCOMPARE(sin_documentos, casa.filePath(QStringLiteral("filas.csv")));
+    QCOMPARE(inicial_, casa.filePath(QStringLiteral("Documents/filas.csv")));
 }
 
 void TestGuardarGrid::fileNamesSayWhatTheyHold()
