@@ -290,7 +290,8 @@ void Ventana_Analisis::Llenar_Combo_Lugar(QComboBox* combo, uint8_t estado, uint
 {
     const bool bloqueado = combo->blockSignals(true);
     combo->clear();
-    combo->addItem(combo == Filtro_Estado ? QStringLiteral("todos") : QStringLiteral("todos"), 0);
+    combo->addItem(combo == Filtro_Parroquia ? QStringLiteral("todas") : QStringLiteral("todos"),
+                   0);
     if (activo) {
         for (const Opcion_Lugar& o : Opciones_Lugar(tabla_, estado, municipio)) {
             combo->addItem(Texto_Desde_1252(o.Nombre), o.Codigo);

@@ -69,7 +69,9 @@ public:
     void Ordenar(Columna_Centro columna, bool descendente);
 
 signals:
+    // After every change of Filas_Filtradas: a filter, and a sort, which re-orders them.
     void Filtro_Cambiado();
+    // After every change of Filas_Seleccionadas; a filter change clears the selection.
     void Seleccion_Cambiada();
 
 public slots:

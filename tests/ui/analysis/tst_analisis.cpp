@@ -99,7 +99,7 @@ private slots:
 
         // As a user chooses: the municipality, then one of its parishes.
         v.Control<QComboBox>("Filtro_Municipio")->setCurrentIndex(1);
-        QCOMPARE(v.Opciones("Filtro_Parroquia"), (QStringList{"todos", "ACHAGUAS", "APURITO"}));
+        QCOMPARE(v.Opciones("Filtro_Parroquia"), (QStringList{"todas", "ACHAGUAS", "APURITO"}));
         QCOMPARE(v.Filas(), (Numeros{30, 31, 40}));
         v.Control<QComboBox>("Filtro_Parroquia")->setCurrentIndex(2);
         QCOMPARE(v.Filas(), (Numeros{40}));
@@ -109,7 +109,7 @@ private slots:
         v.Control<QComboBox>("Filtro_Estado")->setCurrentIndex(3);
         QCOMPARE(v.Filas(), (Numeros{70}));
         QCOMPARE(v.Opciones("Filtro_Municipio"), (QStringList{"todos", "ESPA#A"}));
-        QCOMPARE(v.Opciones("Filtro_Parroquia"), QStringList{"todos"});
+        QCOMPARE(v.Opciones("Filtro_Parroquia"), QStringList{"todas"});
         v.ventana->Filtrar_Estado(0);
         QCOMPARE(v.Filas().size(), std::size_t{6});
         // An unknown state is all of them, as "todos".
