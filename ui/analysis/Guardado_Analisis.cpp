@@ -51,12 +51,38 @@ void Ventana_Analisis::Crear_Menu()
     excel->setObjectName(QStringLiteral("Guardar_Excel"));
     connect(excel, &QAction::triggered, this, [this] { Guardar(true); });
 
+    // Sorting by keyboard: by the column of the current cell, from the menu.
+    auto* ascendente = new QAction(this);
+    ascendente->setObjectName(QStringLiteral("Ordenar_Ascendente"));
+    auto* descendente = new QAction(this);
+    descendente->setObjectName(QStringLiteral("Ordenar_Descendente"));
+    const auto columna_actual = [this] {
+        const int c = Tabla_Centros->currentIndex().isValid()
+                          ? Tabla_Centros->currentIndex().column()
+                          : static_cast<int>(Columna_Centro::Numero);
+        return static_cast<Columna_Centro>(c);
+    };
+    connect(ascendente, &QAction::triggered, this,
+            [this, columna_actual] { Ordenar(columna_actual(), false); });
+    connect(descendente, &QAction::triggered, this,
+            [this, columna_actual] { Ordenar(columna_actual(), true); });
+
     Menu_Tabla = new QMenu(Tabla_Centros);
     Menu_Tabla->setObjectName(QStringLiteral("Menu_Tabla"));
     Menu_Tabla->addAction(copiar);
     Menu_Tabla->addSeparator();
     Menu_Tabla->addAction(csv);
     Menu_Tabla->addAction(excel);
+    Menu_Tabla->addSeparator();
+    Menu_Tabla->addAction(ascendente);
+    Menu_Tabla->addAction(descendente);
+    const auto rotular = [ascendente, descendente, columna_actual] {
+        const QString titulo = Modelo_Centros::Titulo(columna_actual());
+        ascendente->setText(QStringLiteral("Ordenar por «%1», de menor a mayor").arg(titulo));
+        descendente->setText(QStringLiteral("Ordenar por «%1», de mayor a menor").arg(titulo));
+    };
+    rotular();
+    connect(Menu_Tabla, &QMenu::aboutToShow, this, rotular);
     const auto mostrar = [this](const QPoint& donde) {
         Menu_Tabla->popup(Tabla_Centros->viewport()->mapToGlobal(donde));
     };

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -276,6 +277,14 @@ private slots:
         // A filter keeps the order.
         v.ventana->Filtrar_Estado(3);
         QCOMPARE(v.Filas(), (Numeros{50, 30, 31, 40}));
+        // By keyboard: the menu sorts by the current cell's column.
+        tabla->setCurrentIndex(tabla->model()->index(0, static_cast<int>(Columna_Centro::Mesas)));
+        v.ventana->findChild<QAction*>(QStringLiteral("Ordenar_Descendente"))->trigger();
+        QCOMPARE(v.Filas(), (Numeros{40, 30, 50, 31}));
+        QCOMPARE(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
+        emit v.ventana->findChild<QMenu*>(QStringLiteral("Menu_Tabla"))->aboutToShow();
+        QCOMPARE(v.ventana->findChild<QAction*>(QStringLiteral("Ordenar_Ascendente"))->text(),
+                 QStringLiteral("Ordenar por «Mesas», de menor a mayor"));
         v.ventana->close();
     }
 
