@@ -65,6 +65,10 @@ Filtro_Centros Ventana_Analisis::Filtro_De_Controles() const
     f.Parroquia =
         f.Municipio != 0 ? static_cast<uint8_t>(Filtro_Parroquia->currentData().toInt()) : 0;
     f.Nombre = Texto_A_1252(Filtro_Nombre->text());
+    // A letter outside the tables' code page is in no name; its '?' stand-in must not match.
+    if (Texto_Desde_1252(f.Nombre) != Filtro_Nombre->text()) {
+        f.Nombre.assign(1, '\n');
+    }
     f.Porc_No = rangos_[Rango_Porc_No].Valido;
     f.Participacion = rangos_[Rango_Participacion].Valido;
     f.Validos = rangos_[Rango_Validos].Valido;

@@ -107,6 +107,8 @@ Ventana_Analisis::Ventana_Analisis(Tabla_Analisis tabla, std::string origen, QWi
     Linea_Filtro->setObjectName(QStringLiteral("Linea_Filtro"));
     Linea_Filtro->setAccessibleName(QStringLiteral("Filtro activo"));
     Linea_Filtro->setWordWrap(true);
+    // Typed names and panels' descriptions are shown as they are, never as markup.
+    Linea_Filtro->setTextFormat(Qt::PlainText);
     Linea_Filtro->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Linea_Filtro->setFocusPolicy(Qt::TabFocus);
     columna->addWidget(Linea_Filtro);
@@ -131,6 +133,7 @@ Ventana_Analisis::Ventana_Analisis(Tabla_Analisis tabla, std::string origen, QWi
                                               Qt::TextSelectableByKeyboard);
     Subtotales_Linea->setFocusPolicy(Qt::TabFocus);
     Subtotales_Linea->setFrameShape(QFrame::StyledPanel);
+    Subtotales_Linea->setTextFormat(Qt::PlainText);
     columna->addWidget(Subtotales_Linea);
 
     Crear_Menu();

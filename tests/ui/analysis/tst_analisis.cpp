@@ -144,6 +144,23 @@ private slots:
         QCOMPARE(cambios.count(), antes + 1);
     }
 
+    void nombres_como_texto()
+    {
+        Ventana_Prueba v;
+        auto* nombre = v.Control<QLineEdit>("Filtro_Nombre");
+        // Literal: markup shows as typed; a letter outside the code page finds nothing, not "?".
+        nombre->setText(QStringLiteral("<b>e</b>"));
+        QCOMPARE(v.Filas(), Numeros{});
+        QCOMPARE(v.Control<QLabel>("Linea_Filtro")->textFormat(), Qt::PlainText);
+        QCOMPARE(v.Linea(), QStringLiteral("Filtro: nombre contiene «<b>e</b>»"));
+        nombre->setText(QStringLiteral("ő"));
+        QCOMPARE(v.Filas(), Numeros{});
+        nombre->setText(QStringLiteral("NIÑA"));
+        QCOMPARE(v.Filas(), (Numeros{30}));
+        v.ventana->Filtrar_Centros({v.pais.Fila(40)}, QStringLiteral("<i>la barra</i>"));
+        QCOMPARE(v.Linea(), QStringLiteral("Filtro: centros de <i>la barra</i>"));
+    }
+
     void subtotales_del_filtro()
     {
         Ventana_Prueba v;
