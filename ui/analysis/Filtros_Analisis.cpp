@@ -272,7 +272,14 @@ const std::vector<int32_t>& Ventana_Analisis::Rangos_Texto(Columna_Centro column
     std::vector<QCollatorSortKey> claves;
     claves.reserve(textos.size());
     for (const std::string_view t : textos) {
-        claves.push_back(collator.sortKey(Texto_Desde_1252(t)));
+        // Sorted as the letter the tables' "#" (in centre names "=" too) stands for: PEÑA after
+        // PENA, not before it as a sign would go.
+        QString texto = Texto_Desde_1252(t);
+        texto.replace(QLatin1Char('#'), QChar(0x00D1));
+        if (columna == Columna_Centro::Nombre) {
+            texto.replace(QLatin1Char('='), QChar(0x00D1));
+        }
+        claves.push_back(collator.sortKey(texto));
     }
     std::vector<int32_t> orden(textos.size());
     std::iota(orden.begin(), orden.end(), 0);

@@ -305,6 +305,28 @@ private slots:
         v.ventana->close();
     }
 
+    void nombres_en_la_colacion_del_locale()
+    {
+        // Four centres of one parish, made by hand: byte order would put "#ANDU" (ÑANDU) first.
+        Tabla_Analisis tabla;
+        tabla.Lugares.push_back({3, 1, 1, "APURE", "ACHAGUAS", "ACHAGUAS"});
+        int32_t numero = 1;
+        for (const char* nombre : {"ZETA", "#ANDU", "OCA", "NUBE", "PE=A", "PENA"}) {
+            Centro_Analisis c;
+            c.Numero = numero++;
+            c.Nombre = nombre;
+            c.Mesas = 1;
+            tabla.Centros.push_back(c);
+        }
+        Ventana_Analisis ventana(tabla, std::string());
+        ventana.Ordenar(Columna_Centro::Nombre, false);
+        QStringList nombres;
+        for (const int i : ventana.Filas_Filtradas()) {
+            nombres << QString::fromLatin1(tabla.Centros[static_cast<std::size_t>(i)].Nombre);
+        }
+        QCOMPARE(nombres, (QStringList{"NUBE", "#ANDU", "OCA", "PENA", "PE=A", "ZETA"}));
+    }
+
     void seleccion()
     {
         Ventana_Prueba v;
