@@ -50,6 +50,16 @@ private slots:
         auto* grid = programa.Form().findChild<TAdvStringGrid*>(QStringLiteral("AdvStringGrid1"));
         QCOMPARE(Textos_Menu(*grid), (QStringList{"Copiar", "Guardar como CSV…",
                                                   "Guardar como Excel…", "Analizar centros…"}));
+        // The statistics page's grid, built at its first show, has the item too.
+        QTest::mouseClick(
+            programa.Form().findChild<TfcShapeBtn*>(QStringLiteral("fcButtonGroup4fcShapeBtn6")),
+            Qt::LeftButton);
+        auto* estadisticas =
+            programa.Form().findChild<TAdvStringGrid*>(QStringLiteral("AdvStringGrid2"));
+        QVERIFY(estadisticas != nullptr);
+        QCOMPARE(Textos_Menu(*estadisticas).last(), QStringLiteral("Analizar centros…"));
+        QTest::mouseClick(programa.Form().findChild<TfcShapeBtn*>(QStringLiteral("fcShapeBtn8")),
+                          Qt::LeftButton);
         QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         Ventana_Analisis* analisis = programa.Programa().Analisis_Construida();
         QVERIFY(analisis != nullptr);
