@@ -18,7 +18,7 @@ public:
     int Numero() const { return static_cast<int>(inicio_.size()) - 1; }
     // The centres of one bin, in ascending order when the pairs came in that order.
     std::span<const int32_t> De(int casilla) const;
-    int32_t Cuantos(int casilla) const { return inicio_[casilla + 1] - inicio_[casilla]; }
+    int32_t Cuantos(int casilla) const { return static_cast<int32_t>(De(casilla).size()); }
 
 private:
     std::vector<int32_t> inicio_ = {0}; // Numero() + 1 offsets into centros_
