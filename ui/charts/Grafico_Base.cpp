@@ -131,6 +131,18 @@ Grafico_Base::Grafico_Base(const QString& nombre, const QString& nombre_accesibl
     });
 }
 
+void Grafico_Base::Leyenda_Abajo()
+{
+    QCPLegend* leyenda = plot_->legend;
+    leyenda->setVisible(true);
+    leyenda->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    plot_->axisRect()->insetLayout()->take(leyenda);
+    plot_->plotLayout()->addElement(plot_->plotLayout()->rowCount(), 0, leyenda);
+    leyenda->setFillOrder(QCPLegend::foColumnsFirst);
+    leyenda->setBorderPen(Qt::NoPen);
+    plot_->plotLayout()->setRowStretchFactor(plot_->plotLayout()->rowCount() - 1, 0.001);
+}
+
 QString Grafico_Base::Titulo() const
 {
     return titulo_->text();

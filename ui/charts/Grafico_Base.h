@@ -45,6 +45,8 @@ signals:
     void Centros_Elegidos(std::vector<int32_t> centros, QString descripcion);
 
 protected:
+    // The legend in a row of its own under the plot, where it hides no bar.
+    void Leyenda_Abajo();
     void Fijar_Titulo(const QString& titulo, const QString& detalle);
     // The table must be rebuilt; done at once only while it is shown.
     void Tabla_Cambiada();

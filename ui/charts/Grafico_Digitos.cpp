@@ -32,7 +32,7 @@ QString Resumen_Prueba(const Prueba_Digitos& p)
     const QString valor_p = p.Valor_P < 0.001
                                 ? QStringLiteral("< 0,001")
                                 : QStringLiteral("= ") + l.toString(p.Valor_P, 'f', 3);
-    return QStringLiteral("χ² = %1; gl = %2; p %3; %4 centros (%5 cifras de al menos %6 votos)")
+    return QStringLiteral("χ² = %1; gl = %2; p %3\n%4 centros (%5 cifras de al menos %6 votos)")
         .arg(l.toString(p.Chi_Cuadrado, 'f', 2))
         .arg(p.Grados_Libertad)
         .arg(valor_p, Numero(p.Centros_Usados), Numero(p.Cifras_Usadas))
@@ -77,9 +77,7 @@ Grafico_Digitos::Grafico_Digitos(Digito_Prueba digito, QWidget* padre)
     marcados_->setWidth(0.25);
     marcados_->setPen(Qt::NoPen);
     marcados_->setBrush(QColor(0, 90, 200));
-    p->legend->setVisible(true);
-    p->legend->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    p->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignTop);
+    Leyenda_Abajo();
 }
 
 QString Grafico_Digitos::Cifras() const
@@ -109,7 +107,7 @@ void Grafico_Digitos::Actualizar(Prueba_Digitos prueba, Conteo_Digitos conteo, b
     }
     observados_->setData(Claves(), observados, true);
     esperados_->setData(Claves(), esperados, true);
-    Plot()->yAxis->setRange(0, maximo * 1.25);
+    Plot()->yAxis->setRange(0, maximo * 1.08);
 
     QString titulo =
         digito_ == Digito_Prueba::Ultimo

@@ -67,7 +67,6 @@ Grafico_Huella::Grafico_Huella(QWidget* padre)
     gradiente.setColorStopAt(0.75, QColor(227, 26, 28));
     gradiente.setColorStopAt(1.0, QColor(99, 0, 38));
     gradiente.setNanHandling(QCPColorGradient::nhTransparent);
-    mapa_->setGradient(gradiente);
 
     escala_ = new QCPColorScale(p);
     escala_->setType(QCPAxis::atRight);
@@ -77,6 +76,8 @@ Grafico_Huella::Grafico_Huella(QWidget* padre)
     escala_->axis()->setLabel(QStringLiteral("Votos válidos por casilla"));
     p->plotLayout()->addElement(1, 1, escala_);
     mapa_->setColorScale(escala_);
+    // the scale hands its gradient to the map: set it there, empty bins left unpainted
+    escala_->setGradient(gradiente);
     auto* margenes = new QCPMarginGroup(p);
     p->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, margenes);
     escala_->setMarginGroup(QCP::msBottom | QCP::msTop, margenes);
@@ -85,7 +86,7 @@ Grafico_Huella::Grafico_Huella(QWidget* padre)
     marcados_->setName(QStringLiteral("Centros seleccionados"));
     marcados_->setLineStyle(QCPGraph::lsNone);
     marcados_->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssCircle, QColor(0, 90, 200), Qt::NoBrush, 5));
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::white, 1), QColor(0, 150, 255), 7));
     nacional_ = p->addGraph();
     nacional_->setName(QStringLiteral("Nacional"));
     nacional_->setLineStyle(QCPGraph::lsNone);
@@ -124,11 +125,11 @@ void Grafico_Huella::Actualizar(Huella huella, Punto_Agregado nacional, bool rec
     QString detalle = QStringLiteral("%1 centros, %2 votos válidos")
                           .arg(Numero(huella_.Centros_Usados), Numero(huella_.Votos_Usados));
     if (huella_.Sin_Participacion > 0) {
-        detalle += QStringLiteral("; %1 sin electores registrados, fuera del gráfico")
+        detalle += QStringLiteral("; %1 sin electores registrados (fuera del gráfico)")
                        .arg(Numero(huella_.Sin_Participacion));
     }
     if (nacional.Participacion >= 0) {
-        detalle += QStringLiteral("; nacional: participación %1 %, NO %2 %")
+        detalle += QStringLiteral("\nNacional: participación %1 %, NO %2 %")
                        .arg(l.toString(nacional.Participacion, 'f', 1),
                             l.toString(nacional.Porcentaje_No, 'f', 1));
     }

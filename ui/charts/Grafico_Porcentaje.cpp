@@ -54,9 +54,7 @@ Grafico_Porcentaje::Grafico_Porcentaje(QWidget* padre)
     texto_nacional_->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
     texto_nacional_->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     texto_nacional_->setPadding(QMargins(3, 3, 3, 3));
-    p->legend->setVisible(true);
-    p->legend->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    p->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignLeft | Qt::AlignTop);
+    Leyenda_Abajo();
 }
 
 void Grafico_Porcentaje::Actualizar(Histograma_Porcentaje histograma, double nacional,
