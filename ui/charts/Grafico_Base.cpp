@@ -103,6 +103,8 @@ Grafico_Base::Grafico_Base(const QString& nombre, const QString& nombre_accesibl
     capas->addLayout(botones);
     capas->addWidget(pila_, 1);
 
+    connect(vista_tabla_, &QTableView::activated, this,
+            [this](const QModelIndex& i) { Elegir_Fila(i.row()); });
     connect(guardar, &QPushButton::clicked, this, &Grafico_Base::Guardar_Con_Dialogo);
     connect(ver_tabla, &QPushButton::toggled, this, &Grafico_Base::Mostrar_Tabla);
     connect(copiar, &QPushButton::clicked, this,
@@ -175,6 +177,18 @@ void Grafico_Base::Elegir_Pixeles(QPoint a, QPoint b)
     const double yb = plot_->yAxis->pixelToCoord(b.y());
     Seleccion_Grafico s =
         Elegir(std::min(xa, xb), std::max(xa, xb), std::min(ya, yb), std::max(ya, yb));
+    if (!s.Centros.empty()) {
+        emit Centros_Elegidos(std::move(s.Centros), s.Descripcion);
+    }
+}
+
+void Grafico_Base::Elegir_Fila(int fila)
+{
+    const std::optional<QPointF> punto = Punto_De_Fila(fila);
+    if (!punto) {
+        return;
+    }
+    Seleccion_Grafico s = Elegir(punto->x(), punto->x(), punto->y(), punto->y());
     if (!s.Centros.empty()) {
         emit Centros_Elegidos(std::move(s.Centros), s.Descripcion);
     }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QCustomPlot;
@@ -39,6 +41,8 @@ public:
     Tabla_Casillas* Modelo_Tabla() const { return tabla_; }
     // What hovering this pixel of the plot says; empty outside the bins.
     QString Texto_Sobre(QPoint pixel) const;
+    // Enter or a double click on a row of the table: the centres of that bin, as a click.
+    void Elegir_Fila(int fila);
     void Redibujar();
 
 signals:
@@ -54,6 +58,8 @@ protected:
     virtual QString Texto_En(double x, double y) const = 0;
     // A click has x0 == x1 and y0 == y1; a rectangle is ordered.
     virtual Seleccion_Grafico Elegir(double x0, double x1, double y0, double y1) const = 0;
+    // The plot point inside the bin of a table row, for choosing a bin from the keyboard.
+    virtual std::optional<QPointF> Punto_De_Fila(int fila) const = 0;
     virtual QStringList Cabecera_Tabla() const = 0;
     virtual std::vector<QStringList> Filas_Tabla() const = 0;
 

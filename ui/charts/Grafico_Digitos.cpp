@@ -166,6 +166,14 @@ Seleccion_Grafico Grafico_Digitos::Elegir(double x0, double x1, double y0, doubl
     return s;
 }
 
+std::optional<QPointF> Grafico_Digitos::Punto_De_Fila(int fila) const
+{
+    if (fila < 0 || fila > 9) {
+        return std::nullopt; // the last row holds the test, not a digit
+    }
+    return QPointF(fila, 0.5);
+}
+
 QStringList Grafico_Digitos::Cabecera_Tabla() const
 {
     return {QStringLiteral("Dígito"), QStringLiteral("Observadas"), QStringLiteral("Esperadas"),

@@ -88,7 +88,7 @@ Grafico_Huella::Grafico_Huella(QWidget* padre)
     marcados_->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::white, 1), QColor(0, 150, 255), 7));
     nacional_ = p->addGraph();
-    nacional_->setName(QStringLiteral("Nacional"));
+    nacional_->setName(QStringLiteral("Nacional (centros publicados)"));
     nacional_->setLineStyle(QCPGraph::lsNone);
     nacional_->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCrossCircle, QPen(Qt::black, 2), Qt::white, 13));
@@ -113,6 +113,8 @@ void Grafico_Huella::Actualizar(Huella huella, Punto_Agregado nacional, bool rec
     mapa_->setDataRange(QCPRange(1, std::max<double>(10, static_cast<double>(maximo))));
 
     nacional_->data()->clear();
+    nacional_->setName(reconstruidos ? QStringLiteral("Nacional (todos los centros)")
+                                     : QStringLiteral("Nacional (centros publicados)"));
     if (nacional.Participacion >= 0 && nacional.Porcentaje_No >= 0) {
         nacional_->addData(std::min(nacional.Participacion, 100.5), nacional.Porcentaje_No);
     }
@@ -129,7 +131,8 @@ void Grafico_Huella::Actualizar(Huella huella, Punto_Agregado nacional, bool rec
                        .arg(Numero(huella_.Sin_Participacion));
     }
     if (nacional.Participacion >= 0) {
-        detalle += QStringLiteral("\nNacional: participación %1 %, NO %2 %")
+        detalle += QStringLiteral("\n%1: participación %2 %, NO %3 %")
+                       .arg(nacional_->name())
                        .arg(l.toString(nacional.Participacion, 'f', 1),
                             l.toString(nacional.Porcentaje_No, 'f', 1));
     }
@@ -188,6 +191,20 @@ Seleccion_Grafico Grafico_Huella::Elegir(double x0, double x1, double y0, double
     s.Descripcion = QStringLiteral("Huella: participación %1, NO %2")
                         .arg(Rango_Casillas_Participacion(ax, bx), Rango_Puntos(ay, by + 1));
     return s;
+}
+
+std::optional<QPointF> Grafico_Huella::Punto_De_Fila(int fila) const
+{
+    // the table lists the bins with centres, by turnout then % NO
+    int n = 0;
+    for (int x = 0; x < Huella::Columnas && !huella_.Votos.empty(); ++x) {
+        for (int y = 0; y < Huella::Filas; ++y) {
+            if (huella_.Centros.Cuantos(Huella::Casilla(x, y)) > 0 && n++ == fila) {
+                return QPointF(x + 0.5, y + 0.5);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 QStringList Grafico_Huella::Cabecera_Tabla() const

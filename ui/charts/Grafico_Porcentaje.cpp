@@ -101,8 +101,10 @@ void Grafico_Porcentaje::Dibujar()
         linea_nacional_->point1->setCoords(nacional_, 0);
         linea_nacional_->point2->setCoords(nacional_, 1);
         texto_nacional_->position->setCoords(nacional_, 0.0);
-        texto_nacional_->setText(
-            QStringLiteral("Nacional %1 %").arg(l.toString(nacional_, 'f', 2)));
+        texto_nacional_->setText((reconstruidos_
+                                      ? QStringLiteral("Nacional, todos los centros: %1 %")
+                                      : QStringLiteral("Nacional, centros publicados: %1 %"))
+                                     .arg(l.toString(nacional_, 'f', 2)));
     }
     const QString titulo = reconstruidos_
                                ? QStringLiteral("% NO por centro — incluye centros reconstruidos "
@@ -143,6 +145,14 @@ Seleccion_Grafico Grafico_Porcentaje::Elegir(double x0, double x1, double y0, do
     std::ranges::sort(s.Centros);
     s.Descripcion = QStringLiteral("% NO del centro %1").arg(Rango_Puntos(a, b + 1));
     return s;
+}
+
+std::optional<QPointF> Grafico_Porcentaje::Punto_De_Fila(int fila) const
+{
+    if (fila < 0 || fila >= static_cast<int>(histograma_.Cuentas.size())) {
+        return std::nullopt;
+    }
+    return QPointF(fila + 0.5, 0.5);
 }
 
 QStringList Grafico_Porcentaje::Cabecera_Tabla() const

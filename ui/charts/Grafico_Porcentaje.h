@@ -27,6 +27,7 @@ public:
 protected:
     QString Texto_En(double x, double y) const override;
     Seleccion_Grafico Elegir(double x0, double x1, double y0, double y1) const override;
+    std::optional<QPointF> Punto_De_Fila(int fila) const override;
     QStringList Cabecera_Tabla() const override;
     std::vector<QStringList> Filas_Tabla() const override;
 

@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +61,8 @@ private slots:
     void clickReportsExactlyTheBinsCentres_data();
     void clickReportsExactlyTheBinsCentres();
     void rectangleReportsTheCentresOfEveryBinInside();
+    void enterOnATableRowChoosesItsBin_data();
+    void enterOnATableRowChoosesItsBin();
     void reconstructedSwitchEntersThemAndTitlesSaySo();
     void hoverAndTableSayWhatEachBinHolds();
     void selectedRowsAreMarked();
@@ -158,6 +162,39 @@ void TestGraficos::rectangleReportsTheCentresOfEveryBinInside()
     QCOMPARE(elegidos_.size(), std::size_t{1});
     QCOMPARE(elegidos_[0].first, (std::vector<int>{0, 2, 8}));
     QCOMPARE(elegidos_[0].second, QStringLiteral("Huella: participación 40–70 %, NO 25–70 %"));
+}
+
+void TestGraficos::enterOnATableRowChoosesItsBin_data()
+{
+    QTest::addColumn<int>("grafico");
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<std::vector<int>>("filas");
+    QTest::newRow("fingerprint, first bin with centres") << 0 << 0 << std::vector<int>{0, 2, 8};
+    QTest::newRow("fingerprint, third") << 0 << 2 << std::vector<int>{6};
+    QTest::newRow("share 30-31") << 1 << 30 << std::vector<int>{0, 2, 7, 8};
+    QTest::newRow("last digit 3") << 2 << 3 << std::vector<int>{7};
+    QTest::newRow("row of the test") << 2 << 10 << std::vector<int>{};
+}
+
+void TestGraficos::enterOnATableRowChoosesItsBin()
+{
+    QFETCH(int, grafico);
+    QFETCH(int, fila);
+    QFETCH(std::vector<int>, filas);
+    Grafico_Base* g = panel_->Graficos()[static_cast<std::size_t>(grafico)];
+    Pagina(g);
+    g->findChild<QPushButton*>(QStringLiteral("Ver_Tabla"))->click();
+    auto* tabla = g->findChild<QTableView*>(QStringLiteral("Tabla_Grafico"));
+    QTRY_VERIFY(tabla->isVisible());
+    tabla->setFocus();
+    tabla->setCurrentIndex(tabla->model()->index(fila, 0));
+    QTest::keyClick(tabla, Qt::Key_Return);
+    if (filas.empty()) {
+        QVERIFY(elegidos_.empty());
+        return;
+    }
+    QCOMPARE(elegidos_.size(), std::size_t{1});
+    QCOMPARE(elegidos_[0].first, filas);
 }
 
 void TestGraficos::reconstructedSwitchEntersThemAndTitlesSaySo()
