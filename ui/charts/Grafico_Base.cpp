@@ -40,6 +40,12 @@ QString Rango_Puntos(int desde, int hasta)
     return QStringLiteral("%1–%2 %").arg(desde).arg(hasta);
 }
 
+QString Linea_Procedencia(bool reconstruidos)
+{
+    return reconstruidos ? QStringLiteral("Incluye centros reconstruidos (cifras generadas)")
+                         : QStringLiteral("Solo centros con cifras publicadas");
+}
+
 Grafico_Base::Grafico_Base(const QString& nombre, const QString& nombre_accesible, QWidget* padre)
     : QWidget(padre), nombre_archivo_(nombre)
 {
@@ -62,7 +68,7 @@ Grafico_Base::Grafico_Base(const QString& nombre, const QString& nombre_accesibl
     plot_->setSelectionRectMode(QCP::srmCustom);
     plot_->setMinimumSize(320, 240);
     plot_->plotLayout()->insertRow(0);
-    titulo_ = new QCPTextElement(plot_, QString(), QFont(QStringLiteral("Liberation Sans"), 10));
+    titulo_ = new QCPTextElement(plot_, QString(), QFont(QStringLiteral("Liberation Sans"), 9));
     plot_->plotLayout()->addElement(0, 0, titulo_);
 
     tabla_ = new Tabla_Casillas(this);

@@ -82,3 +82,5 @@ private:
 // Figures and percentage ranges as the charts write them.
 QString Numero(int64_t n);
 QString Rango_Puntos(int desde, int hasta); // "60–61 %"
+// The line every title carries about where its figures come from.
+QString Linea_Procedencia(bool reconstruidos);

@@ -30,9 +30,9 @@ QString Resumen_Prueba(const Prueba_Digitos& p)
     }
     const QLocale l;
     const QString valor_p = p.Valor_P < 0.001
-                                ? QStringLiteral("< 0,001")
+                                ? QStringLiteral("< ") + l.toString(0.001, 'f', 3)
                                 : QStringLiteral("= ") + l.toString(p.Valor_P, 'f', 3);
-    return QStringLiteral("χ² = %1; gl = %2; p %3\n%4 centros (%5 cifras de al menos %6 votos)")
+    return QStringLiteral("χ² = %1; gl = %2; p %3\n%4 centros, %5 cifras de al menos %6 votos")
         .arg(l.toString(p.Chi_Cuadrado, 'f', 2))
         .arg(p.Grados_Libertad)
         .arg(valor_p, Numero(p.Centros_Usados), Numero(p.Cifras_Usadas))
@@ -109,12 +109,11 @@ void Grafico_Digitos::Actualizar(Prueba_Digitos prueba, Conteo_Digitos conteo, b
     esperados_->setData(Claves(), esperados, true);
     Plot()->yAxis->setRange(0, maximo * 1.08);
 
-    QString titulo =
-        digito_ == Digito_Prueba::Ultimo
-            ? QStringLiteral("Último dígito %1 frente a la ley uniforme").arg(Cifras())
-            : QStringLiteral("Segundo dígito %1 frente a la ley de Benford").arg(Cifras());
-    titulo += reconstruidos ? QStringLiteral(" — incluye centros reconstruidos (cifras generadas)")
-                            : QStringLiteral(", centros con cifras publicadas");
+    const QString titulo =
+        (digito_ == Digito_Prueba::Ultimo
+             ? QStringLiteral("Último dígito %1 (ley uniforme)\n").arg(Cifras())
+             : QStringLiteral("Segundo dígito %1 (ley de Benford)\n").arg(Cifras())) +
+        Linea_Procedencia(reconstruidos);
     Fijar_Titulo(titulo, Resumen_Prueba(prueba_));
     Tabla_Cambiada();
 }

@@ -92,9 +92,7 @@ Grafico_Huella::Grafico_Huella(QWidget* padre)
     nacional_->setLineStyle(QCPGraph::lsNone);
     nacional_->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCrossCircle, QPen(Qt::black, 2), Qt::white, 13));
-    p->legend->setVisible(true);
-    p->legend->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    p->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignLeft | Qt::AlignTop);
+    Leyenda_Abajo();
 }
 
 void Grafico_Huella::Actualizar(Huella huella, Punto_Agregado nacional, bool reconstruidos)
@@ -120,19 +118,15 @@ void Grafico_Huella::Actualizar(Huella huella, Punto_Agregado nacional, bool rec
     }
     const QLocale l;
     const QString titulo =
-        reconstruidos
-            ? QStringLiteral("Huella: participación y % NO — incluye centros reconstruidos "
-                             "(cifras generadas)")
-            : QStringLiteral("Huella: participación y % NO, centros con cifras publicadas");
+        QStringLiteral("Huella: participación y % NO\n") + Linea_Procedencia(reconstruidos);
     QString detalle = QStringLiteral("%1 centros, %2 votos válidos")
                           .arg(Numero(huella_.Centros_Usados), Numero(huella_.Votos_Usados));
     if (huella_.Sin_Participacion > 0) {
-        detalle += QStringLiteral("; %1 sin electores registrados (fuera del gráfico)")
+        detalle += QStringLiteral("\n%1 sin electores registrados, fuera del gráfico")
                        .arg(Numero(huella_.Sin_Participacion));
     }
     if (nacional.Participacion >= 0) {
-        detalle += QStringLiteral("\n%1: participación %2 %, NO %3 %")
-                       .arg(nacional_->name())
+        detalle += QStringLiteral("\nNacional: participación %1 %, NO %2 %")
                        .arg(l.toString(nacional.Participacion, 'f', 1),
                             l.toString(nacional.Porcentaje_No, 'f', 1));
     }

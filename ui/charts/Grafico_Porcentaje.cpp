@@ -101,20 +101,14 @@ void Grafico_Porcentaje::Dibujar()
         linea_nacional_->point1->setCoords(nacional_, 0);
         linea_nacional_->point2->setCoords(nacional_, 1);
         texto_nacional_->position->setCoords(nacional_, 0.0);
-        texto_nacional_->setText((reconstruidos_
-                                      ? QStringLiteral("Nacional, todos los centros: %1 %")
-                                      : QStringLiteral("Nacional, centros publicados: %1 %"))
-                                     .arg(l.toString(nacional_, 'f', 2)));
+        texto_nacional_->setText(
+            QStringLiteral("Nacional\n%1 %").arg(l.toString(nacional_, 'f', 2)));
     }
-    const QString titulo = reconstruidos_
-                               ? QStringLiteral("% NO por centro — incluye centros reconstruidos "
-                                                "(cifras generadas)")
-                               : QStringLiteral("% NO por centro, centros con cifras publicadas");
-    Fijar_Titulo(titulo,
-                 QStringLiteral("%1 centros, %2 votos válidos; %3")
+    Fijar_Titulo(QStringLiteral("% NO por centro\n") + Linea_Procedencia(reconstruidos_),
+                 QStringLiteral("%1 centros, %2 votos válidos\n%3")
                      .arg(Numero(histograma_.Centros_Usados), Numero(histograma_.Votos_Usados),
-                          ponderado_ ? QStringLiteral("barras por votos válidos")
-                                     : QStringLiteral("barras por número de centros")));
+                          ponderado_ ? QStringLiteral("Barras: votos válidos")
+                                     : QStringLiteral("Barras: número de centros")));
     Tabla_Cambiada();
 }
 

@@ -27,6 +27,8 @@ public:
     void Mostrar_Filas(std::vector<int> filas) override;
     void Marcar_Filas(std::vector<int> filas) override;
     void Fijar_Al_Elegir(Al_Elegir llamada) override;
+    // Room for a chart's axes and title beside the table.
+    QSize sizeHint() const override { return {560, 640}; }
 
     Grafico_Huella* Huella_Grafico() const { return huella_; }
     Grafico_Porcentaje* Porcentaje_Grafico() const { return porcentaje_; }

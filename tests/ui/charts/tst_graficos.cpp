@@ -204,8 +204,9 @@ void TestGraficos::reconstructedSwitchEntersThemAndTitlesSaySo()
     for (const bool con : {false, true}) {
         interruptor->setChecked(con);
         for (Grafico_Base* g : panel_->Graficos()) {
-            QCOMPARE(g->Titulo().contains(QStringLiteral("incluye centros reconstruidos")), con);
-            QCOMPARE(g->Titulo().contains(QStringLiteral("centros con cifras publicadas")), !con);
+            QCOMPARE(g->Titulo().contains(QStringLiteral("Incluye centros reconstruidos")), con);
+            QCOMPARE(g->Titulo().contains(QStringLiteral("Solo centros con cifras publicadas")),
+                     !con);
         }
         QCOMPARE(panel_->Porcentaje_Grafico()->Datos().Centros_Usados, con ? 6 : 5);
         QCOMPARE(panel_->Porcentaje_Grafico()->Datos().Cuentas[33], con ? 1 : 0);
