@@ -437,8 +437,8 @@ int main(int argc, char* argv[])
         captura.Guardar(ventana, QStringLiteral("08_busqueda_titulo_largo"));
     });
 
-    // "Análisis de centros": the whole country, then the analyst's question of one state: over
-    // 80 % NO with a turnout under 50 %, typed into the fields.
+    // "Análisis de centros": the whole country, then an analyst's question of one state: over
+    // 70 % NO with a turnout up to 60 %, typed into the fields.
     programa.Abrir_Analisis(0, 0, 0);
     if (Ventana_Analisis* analisis = programa.Analisis_Construida()) {
         Esperar([&] { return analisis->isVisible(); });
@@ -448,17 +448,15 @@ int main(int argc, char* argv[])
         Capturar_Graficos(*analisis, captura);
         analisis->Filtrar_Estado(21);
         analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Porc_No_Desde"))
-            ->setText(QStringLiteral("80"));
+            ->setText(QStringLiteral("70"));
         analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Participacion_Hasta"))
-            ->setText(QStringLiteral("50"));
+            ->setText(QStringLiteral("60"));
         analisis->Ordenar(Columna_Centro::Porc_No, true);
         QCoreApplication::processEvents();
         captura.Guardar(*analisis, QStringLiteral("10_analisis_filtrado"));
         // A range typed reversed: the field says so, the table stays as it was.
-        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Mesas_Desde"))
-            ->setText(QStringLiteral("9"));
-        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Mesas_Hasta"))
-            ->setText(QStringLiteral("2"));
+        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Porc_No_Hasta"))
+            ->setText(QStringLiteral("60"));
         QCoreApplication::processEvents();
         captura.Guardar(*analisis, QStringLiteral("10_analisis_rango_invertido"));
         analisis->close();
