@@ -2,6 +2,7 @@
 #include "Arranque_Programa.h"
 
 #include "Centros_Analisis.h"
+#include "Graficos_Analisis.h"
 #include "Tablas_Resultados.h"
 #include "Unidad_Detalles.h"
 #include "Ventana_Analisis.h"
@@ -92,6 +93,7 @@ void Arranque_Programa::Abrir_Analisis(int estado, int municipio, int parroquia)
             Construir_Tabla_Analisis(datos, Procedencia()), Origen_Datos(datos, Procedencia()));
         analisis_->Fijar_Abrir_Centro(
             [this](const Lugar_Analisis& lugar, int32_t numero) { Abrir_Centro(lugar, numero); });
+        Agregar_Graficos(*analisis_);
     }
     analisis_->Mostrar_Lugar(estado, municipio, parroquia);
     analisis_->show();
