@@ -81,13 +81,17 @@ int main(int argc, char* argv[])
     // program halfway through a save.
     std::signal(SIGXFSZ, SIG_IGN);
     // --help, --version and the export end here, before any window or display is needed.
-    if (const auto salida = Ejecutar_Linea_Comandos(
-            std::span<char* const>(argv, static_cast<std::size_t>(argc)), std::cout, std::cerr)) {
+    const std::span<char* const> argumentos(argv, static_cast<std::size_t>(argc));
+    if (const auto salida = Ejecutar_Linea_Comandos(argumentos, std::cout, std::cerr)) {
         return *salida;
     }
+    const bool analisis = Pide_Analisis(argumentos);
     Nombrar_Carpeta_Ejecucion();
     Usar_Solo_Bus_Existente();
     QApplication app(argc, argv);
     Arranque_Programa programa;
+    if (analisis) {
+        programa.Abrir_Analisis_Al_Cargar();
+    }
     return programa.Ejecutar();
 }

@@ -61,6 +61,7 @@ void TForm1::Crear_Tab_Estadisticas()
     Instalar_Guardado(*AdvStringGrid2, [this](int primera, int ultima) {
         return disposicion_estadisticas_->Guardable(primera, ultima);
     });
+    Agregar_Al_Menu(*AdvStringGrid2, Accion_Analizar);
     columna->addWidget(AdvStringGrid2, 1);
 
     auto* franja = new QWidget(Panel_Totales);

@@ -81,6 +81,7 @@ void TForm1::Crear_Tab_Principal()
     Instalar_Guardado(*AdvStringGrid1, [this](int primera, int ultima) {
         return disposicion_mesas_->Guardable(primera, ultima);
     });
+    Agregar_Al_Menu(*AdvStringGrid1, Accion_Analizar);
     AdvStringGrid1->setSelectionVisible(false);
     pagina->addWidget(AdvStringGrid1, 1);
 

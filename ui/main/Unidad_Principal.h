@@ -13,6 +13,7 @@
 #include <string_view>
 
 class Disposicion_Grid;
+class QAction;
 class QLabel;
 class QTimer;
 class TAdvStringGrid;
@@ -52,6 +53,12 @@ public:
     // without one those buttons do nothing.
     using Proveedor_Detalles = std::function<TForma_Detalles&()>;
     void Fijar_Detalles(Proveedor_Detalles proveedor);
+
+    // Opens "Análisis de centros" at a place (codes, 0 below the level named; all 0 the whole
+    // country): from "Analizar centros…" in the grids' menus and from the shortcut in this and
+    // the details window. Without one they do nothing.
+    using Abrir_Analisis = std::function<void(int estado, int municipio, int parroquia)>;
+    void Fijar_Analisis(Abrir_Analisis abrir);
 
     // Progreso_Carga
     void Mostrar_Espera(std::string_view texto) override;
@@ -120,6 +127,7 @@ private:
     void Abrir_Detalles(std::uint8_t modo);
     Clave_Orden Clave_Elegida() const;
     bool Descendente_Elegido() const;
+    void Analizar_Centros(int estado, int municipio, int parroquia);
     void Informar_Error_Carga(const Error_Carga& error);
 
     // The start sequence and every fill of the mesa list let events run: a close request or a
@@ -130,6 +138,8 @@ private:
 
     Cargador cargador_;
     Proveedor_Detalles detalles_;
+    Abrir_Analisis analisis_;
+    QAction* Accion_Analizar = nullptr;
     bool mostrada_ = false;
     int operaciones_ = 0;
     bool cierre_pendiente_ = false;

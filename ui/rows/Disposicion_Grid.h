@@ -33,6 +33,8 @@ public:
     // What a save of the shown rows primera..ultima writes (0 the first shown row); nothing when
     // no rows are shown, the grid no longer shows them, or their data is gone.
     std::optional<Tabla_Guardable> Guardable(int primera, int ultima) const;
+    // The rows shown from the first data row on; null when none are.
+    const Filas_Con_Registros* Filas() const { return filas_.get(); }
 
 private:
     TAdvStringGrid& grid_;

@@ -135,6 +135,8 @@ public:
     // The centre name's cell: where its figures come from.
     QString toolTip(int index, int column) const override;
     std::optional<Tabla_Exportada> Tabla(int primera, int ultima) const override;
+    // The mesas behind the rows, in row order.
+    const std::vector<TRegistro_Mesas>& Mesas_Listadas() const { return mesas_; }
 
 private:
     std::vector<TRegistro_Mesas> mesas_;
