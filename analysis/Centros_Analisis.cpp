@@ -5,6 +5,7 @@
 #include "Filtro_Centros.h"
 #include "Redondeo.h"
 #include "Reglas.h"
+#include "Sumas_Centros.h"
 
 #include <charconv>
 #include <string_view>
@@ -34,23 +35,8 @@ double Tabla_Analisis::Porc_No_Nacional() const
 Tabla_Analisis Construir_Tabla_Analisis(const Unidad_99& datos,
                                         const Lista_Procedencia& procedencia)
 {
-    struct Suma
-    {
-        int32_t Mesas = 0;
-        int64_t No = 0;
-        int64_t Si = 0;
-    };
     const std::span<const TRegistro_Centros> centros = datos.Lista_Centros();
-    std::vector<Suma> sumas(centros.size());
-    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        const int32_t i = datos.Buscar_Centro(Centro_De_Mesa(m));
-        if (i != -1) {
-            Suma& suma = sumas[static_cast<std::size_t>(i)];
-            ++suma.Mesas;
-            suma.No += m.Votos_No;
-            suma.Si += m.Votos_Si;
-        }
-    }
+    const std::vector<Suma_Centro> sumas = Sumar_Centros(datos);
 
     Tabla_Analisis tabla;
     const std::span<const TRegistro_Geografica> geografia = datos.Lista_Geografica();
@@ -77,7 +63,7 @@ Tabla_Analisis Construir_Tabla_Analisis(const Unidad_99& datos,
     };
 
     for (std::size_t i = 0; i < centros.size(); ++i) {
-        const Suma& suma = sumas[i];
+        const Suma_Centro& suma = sumas[i];
         if (suma.Mesas == 0) {
             continue;
         }
@@ -90,10 +76,9 @@ Tabla_Analisis Construir_Tabla_Analisis(const Unidad_99& datos,
         tabla.Nombres_Plegados += Plegar_Texto(fila.Nombre, true);
         tabla.Nombres_Plegados += '\n';
         fila.Mesas = suma.Mesas;
-        // A centre's sum fits: its parish entry holds it in 32 bits.
-        fila.Votos_No = static_cast<int32_t>(suma.No);
-        fila.Votos_Si = static_cast<int32_t>(suma.Si);
-        const bool con_votos = suma.No + suma.Si > 0;
+        fila.Votos_No = suma.No;
+        fila.Votos_Si = suma.Si;
+        const bool con_votos = int64_t{suma.No} + suma.Si > 0;
         fila.Centesimas_No = con_votos ? Centesimas(fila.Porc_No()) : 0;
         fila.Centesimas_Si = con_votos ? Centesimas(fila.Porc_Si()) : 0;
         if (const TRegistro_Procedencia* p = procedencia.Buscar(c.Numero)) {

@@ -4,6 +4,7 @@
 #include "Cifras_Estadisticas.h"
 #include "Codigo_1252.h"
 #include "Reglas.h"
+#include "Sumas_Centros.h"
 
 #include <algorithm>
 
@@ -206,23 +207,8 @@ Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& pro
 
 Tabla_Exportada Tabla_Centros(const Unidad_99& datos, const Lista_Procedencia& procedencia)
 {
-    struct Suma
-    {
-        int32_t Mesas = 0;
-        int32_t No = 0;
-        int32_t Si = 0;
-    };
     const std::span<const TRegistro_Centros> centros = datos.Lista_Centros();
-    std::vector<Suma> sumas(centros.size());
-    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
-        const int32_t i = datos.Buscar_Centro(Centro_De_Mesa(m));
-        if (i != -1) {
-            Suma& suma = sumas[static_cast<std::size_t>(i)];
-            ++suma.Mesas;
-            suma.No += m.Votos_No;
-            suma.Si += m.Votos_Si;
-        }
-    }
+    const std::vector<Suma_Centro> sumas = Sumar_Centros(datos);
 
     Tabla_Exportada tabla{
         .Nombre = "centros",
