@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map's figures against sums formed another way: per mesa by each mesa's own state, and per
+// published centre by a plain scan of the centre list.
+#include "Cifras_Estados.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Datos_Cargados
+{
+    Unidad_99 datos;
+    Lista_Procedencia procedencia;
+    Datos_Cargados()
+    {
+        Progreso_Nulo nulo;
+        datos.Cargar_Tablas(nulo);
+        procedencia.Cargar(datos);
+    }
+};
+
+const Datos_Cargados& Cargados()
+{
+    static const Datos_Cargados cargados;
+    return cargados;
+}
+
+struct Suma_Independiente
+{
+    int64_t no = 0;
+    int64_t si = 0;
+    std::set<std::string> centros;
+    int64_t registrados = 0;
+    int64_t emitidos = 0;
+    int publicados = 0;
+};
+
+Suma_Independiente Sumar(uint8_t estado)
+{
+    const Unidad_99& datos = Cargados().datos;
+    Suma_Independiente suma;
+    for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+        if (m.Estado == estado) {
+            suma.no += m.Votos_No;
+            suma.si += m.Votos_Si;
+            suma.centros.insert(m.Clave.substr(0, 6));
+        }
+    }
+    for (const TRegistro_Procedencia& p : Cargados().procedencia.Registros()) {
+        for (const TRegistro_Centros& c : datos.Lista_Centros()) {
+            if (c.Numero == p.Numero && c.Estado == estado) {
+                int64_t validos = 0;
+                for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
+                    if (std::stoi(m.Clave.substr(0, 6)) == p.Numero) {
+                        validos += m.Votos_No + m.Votos_Si;
+                    }
+                }
+                suma.registrados += p.Registrados;
+                suma.emitidos += validos + p.Nulos;
+                ++suma.publicados;
+            }
+        }
+    }
+    return suma;
+}
+
+TEST(Cifras_Mapa, States_And_Abroad_Equal_Independent_Sums)
+{
+    const Cifras_Mapa mapa = Calcular_Cifras_Mapa(Cargados().datos, Cargados().procedencia);
+    // The capital, the largest state, a small one, the last code and the vote abroad.
+    for (const uint8_t estado : {uint8_t{1}, uint8_t{21}, uint8_t{8}, uint8_t{24}, uint8_t{99}}) {
+        SCOPED_TRACE(int{estado});
+        const Cifras_Estado& c = estado == Codigo_Exterior ? mapa.Exterior : mapa.Estados[estado];
+        const Suma_Independiente suma = Sumar(estado);
+        EXPECT_EQ(c.Votos_No, suma.no);
+        EXPECT_EQ(c.Votos_Si, suma.si);
+        EXPECT_EQ(c.Centros, static_cast<int32_t>(suma.centros.size()));
+        EXPECT_DOUBLE_EQ(c.Porcentaje_No(), 100.0 * suma.no / (suma.no + suma.si));
+        EXPECT_EQ(c.Centros_Publicados, suma.publicados);
+        EXPECT_EQ(c.Con_Participacion(), suma.publicados > 0);
+        if (suma.publicados > 0) {
+            EXPECT_DOUBLE_EQ(c.Participacion(), 100.0 * suma.emitidos / suma.registrados);
+        }
+    }
+}
+
+TEST(Cifras_Mapa, Nation_Is_Every_State_And_The_Vote_Abroad)
+{
+    const Cifras_Mapa mapa = Calcular_Cifras_Mapa(Cargados().datos, Cargados().procedencia);
+    Cifras_Estado suma = mapa.Exterior;
+    for (int e = 1; e <= Estados_Mapa; ++e) {
+        suma.Votos_No += mapa.Estados[e].Votos_No;
+        suma.Votos_Si += mapa.Estados[e].Votos_Si;
+        suma.Centros += mapa.Estados[e].Centros;
+        suma.Centros_Publicados += mapa.Estados[e].Centros_Publicados;
+        suma.Registrados += mapa.Estados[e].Registrados;
+    }
+    EXPECT_EQ(suma.Votos_No, mapa.Nacional.Votos_No);
+    EXPECT_EQ(suma.Votos_Si, mapa.Nacional.Votos_Si);
+    EXPECT_EQ(suma.Centros, mapa.Nacional.Centros);
+    EXPECT_EQ(suma.Centros_Publicados, 6265);
+    EXPECT_EQ(suma.Centros_Publicados, mapa.Nacional.Centros_Publicados);
+    EXPECT_EQ(suma.Registrados, mapa.Nacional.Registrados);
+}
+
+TEST(Cifras_Mapa, Figures_And_Their_Scales)
+{
+    const Cifras_Mapa mapa = Calcular_Cifras_Mapa(Cargados().datos, Cargados().procedencia);
+    const Cifras_Estado& zulia = mapa.Estados[21];
+    EXPECT_DOUBLE_EQ(*Valor_Figura(Figura_Mapa::Diferencia_Nacional, zulia, mapa),
+                     zulia.Porcentaje_No() - mapa.Nacional.Porcentaje_No());
+    // The vote abroad has no published centre: no turnout, and no colour of the scale.
+    EXPECT_FALSE(Valor_Figura(Figura_Mapa::Participacion, mapa.Exterior, mapa));
+    EXPECT_FALSE(Valor_Figura(Figura_Mapa::Porcentaje_No, Cifras_Estado{}, mapa));
+
+    for (const Figura_Mapa figura : {Figura_Mapa::Porcentaje_No, Figura_Mapa::Diferencia_Nacional,
+                                     Figura_Mapa::Participacion}) {
+        SCOPED_TRACE(static_cast<int>(figura));
+        const Escala_Colores escala = Escala_Figura(figura, mapa);
+        for (int e = 1; e <= Estados_Mapa; ++e) {
+            const double v = *Valor_Figura(figura, mapa.Estados[e], mapa);
+            EXPECT_GE(v, escala.Minimo()) << e;
+            EXPECT_LE(v, escala.Maximo()) << e;
+        }
+        if (figura != Figura_Mapa::Participacion) { // diverging: centred
+            const double centro = figura == Figura_Mapa::Porcentaje_No ? 50.0 : 0.0;
+            EXPECT_DOUBLE_EQ(escala.Minimo() + escala.Maximo(), 2 * centro);
+        }
+    }
+}
+
+} // namespace
