@@ -24,7 +24,6 @@ std::vector<double> Valores(Figura_Mapa figura, const Cifras_Mapa& mapa)
         }
     };
     std::for_each(mapa.Estados.begin() + 1, mapa.Estados.end(), agregar);
-    agregar(mapa.Exterior);
     return valores;
 }
 

@@ -55,7 +55,8 @@ enum class Figura_Mapa : uint8_t
 std::optional<double> Valor_Figura(Figura_Mapa figura, const Cifras_Estado& cifras,
                                    const Cifras_Mapa& mapa);
 
-// The scale for a figure over the 24 states and the vote abroad: diverging ones symmetric
+// The scale for a figure over the 24 states (the vote abroad, far from them, would wash their
+// colours out; its box says when it lies beyond the scale): diverging ones symmetric
 // around their centre and wide enough for every value (in steps of 5 points, at least 10 for
 // % NO and 5 for the difference); the turnout's from its lowest to its highest value, rounded
 // out to multiples of 5.

@@ -57,6 +57,23 @@ Color_RGB Escala_Colores::Color(double valor) const
             Mezclar(a.color.b, b.color.b, t)};
 }
 
+std::vector<double> Escala_Colores::Marcas(int cuantas) const
+{
+    const double minimo = Minimo();
+    const double maximo = Maximo();
+    std::vector<double> marcas;
+    for (const double paso : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
+        marcas.clear();
+        for (double m = std::ceil(minimo / paso) * paso; m <= maximo + 1e-9; m += paso) {
+            marcas.push_back(m);
+        }
+        if (static_cast<int>(marcas.size()) <= cuantas) {
+            break;
+        }
+    }
+    return marcas;
+}
+
 double Semiancho_Para(const std::vector<double>& valores, double centro, double paso, double minimo)
 {
     double mayor = 0.0;

@@ -35,6 +35,9 @@ public:
     double Maximo() const { return paradas_.back().valor; }
     // The scheme's colours at their values, from the minimum up: the legend's stops.
     const std::vector<Parada_Escala>& Paradas() const { return paradas_; }
+    // Round values for the legend's ticks: the multiples of the smallest of 1, 2, 5, 10, 20 or
+    // 50 that gives at most `cuantas` of them in the range.
+    std::vector<double> Marcas(int cuantas = 7) const;
 
 private:
     Escala_Colores(const Color_RGB* colores, int cuantos, double minimo, double maximo);

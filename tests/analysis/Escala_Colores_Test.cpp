@@ -39,6 +39,25 @@ TEST(Escala_Colores, Colours_At_Stops_Between_And_Outside)
     EXPECT_DOUBLE_EQ(secuencial.Paradas()[1].valor, 45.0);
 }
 
+TEST(Escala_Colores, Legend_Ticks_Are_Round_And_Few)
+{
+    struct Caso
+    {
+        Escala_Colores escala;
+        std::vector<double> marcas;
+    };
+    const Caso casos[] = {
+        {Escala_Colores::Divergente(50.0, 15.0), {35, 40, 45, 50, 55, 60, 65}},
+        {Escala_Colores::Divergente(50.0, 20.0), {30, 40, 50, 60, 70}},
+        {Escala_Colores::Divergente(0.0, 5.0), {-4, -2, 0, 2, 4}},
+        {Escala_Colores::Secuencial(55.0, 80.0), {55, 60, 65, 70, 75, 80}},
+        {Escala_Colores::Secuencial(0.0, 100.0), {0, 20, 40, 60, 80, 100}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(c.escala.Marcas(), c.marcas) << c.escala.Minimo();
+    }
+}
+
 TEST(Escala_Colores, Half_Width_Rounds_Out_In_Steps)
 {
     struct Caso

@@ -16,13 +16,13 @@ const QString Texto_Atribucion =
 namespace {
 
 const QColor Color_Sin_Dato{0xd4, 0xd4, 0xd4};
-const QColor Color_Sin_Resultados{0xf0, 0xf0, 0xf0};
+const QColor Color_Sin_Resultados{0xa8, 0xa8, 0xa8};
 const QColor Color_Borde{0x55, 0x55, 0x55};
 const QColor Color_Texto{0x20, 0x20, 0x20};
 
 constexpr double Margen = 6.0;
 constexpr double Pie = 16.0; // the attribution's strip
-constexpr double Alto_Exterior = 42.0;
+constexpr double Alto_Exterior = 52.0;
 
 // The empty south-west of the extent (Colombia's side of the border), in degrees: the legend
 // and the vote abroad's box go there.
@@ -230,7 +230,12 @@ QString Dibujo_Mapa::Texto_Caja_Exterior(std::optional<double> valor) const
                            .arg(Texto_Valor(valor), Entero(exterior.Centros_Publicados))
                      : QStringLiteral("sin centros con cifras publicadas");
     }
-    return QStringLiteral("%1, %2 centros").arg(Texto_Valor(valor), Entero(exterior.Centros));
+    QString texto =
+        QStringLiteral("%1, %2 centros").arg(Texto_Valor(valor), Entero(exterior.Centros));
+    if (valor && (*valor < escala_.Minimo() || *valor > escala_.Maximo())) {
+        texto += QStringLiteral(" (fuera de la escala)");
+    }
+    return texto;
 }
 
 void Dibujo_Mapa::Dibujar(QPainter& pintor) const
@@ -294,12 +299,12 @@ void Dibujo_Mapa::Dibujar_Leyenda(QPainter& pintor) const
     pintor.drawRect(barra);
     pintor.setFont(Fuente(10));
     const QFontMetricsF medidas(pintor.font());
-    for (size_t i = 0; i < paradas.size(); i += 2) {
-        const double x = barra.left() + barra.width() * (paradas[i].valor - minimo) / rango;
+    for (const double marca : escala_.Marcas()) {
+        const double x = barra.left() + barra.width() * (marca - minimo) / rango;
         pintor.setPen(QPen(Color_Borde, 0.6));
         pintor.drawLine(QPointF(x, barra.bottom()), QPointF(x, barra.bottom() + 3));
-        QString texto = QLocale().toString(paradas[i].valor, 'f', 0);
-        if (figura_ == Figura_Mapa::Diferencia_Nacional && paradas[i].valor > 0) {
+        QString texto = QLocale().toString(marca, 'f', 0);
+        if (figura_ == Figura_Mapa::Diferencia_Nacional && marca > 0) {
             texto.prepend(QLatin1Char('+'));
         }
         const double w = medidas.horizontalAdvance(texto);
@@ -309,10 +314,13 @@ void Dibujo_Mapa::Dibujar_Leyenda(QPainter& pintor) const
     y = barra.bottom() + 6 + medidas.height() + 4;
 
     // The swatches of what has no colour of the scale.
-    const std::pair<QColor, QString> muestras[] = {
-        {Color_Sin_Resultados, QStringLiteral("Dependencias Federales: sin resultados")},
-        {Color_Sin_Dato, QStringLiteral("sin dato")},
-    };
+    std::vector<std::pair<QColor, QString>> muestras{
+        {Color_Sin_Resultados, QStringLiteral("Dependencias Federales: sin resultados")}};
+    if (std::any_of(
+            cifras_.Estados.begin() + 1, cifras_.Estados.end(),
+            [this](const Cifras_Estado& c) { return !Valor_Figura(figura_, c, cifras_); })) {
+        muestras.emplace_back(Color_Sin_Dato, QStringLiteral("sin dato"));
+    }
     for (const auto& [color, texto] : muestras) {
         if (y + 12 > caja_exterior_.top()) {
             break;
