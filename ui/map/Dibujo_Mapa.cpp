@@ -22,7 +22,7 @@ const QColor Color_Texto{0x20, 0x20, 0x20};
 
 constexpr double Margen = 6.0;
 constexpr double Pie = 16.0; // the attribution's strip
-constexpr double Alto_Exterior = 52.0;
+constexpr double Alto_Exterior = 50.0;
 
 // The empty south-west of the extent (Colombia's side of the border), in degrees: the legend
 // and the vote abroad's box go there.
@@ -219,23 +219,25 @@ QString Dibujo_Mapa::Texto_Estado(int codigo) const
     return texto;
 }
 
-QString Dibujo_Mapa::Texto_Caja_Exterior(std::optional<double> valor) const
+QStringList Dibujo_Mapa::Texto_Caja_Exterior(std::optional<double> valor) const
 {
     const Cifras_Estado& exterior = cifras_.Exterior;
     if (!exterior.Con_Votos()) {
-        return QStringLiteral("sin resultados");
+        return {QStringLiteral("sin resultados")};
     }
     if (figura_ == Figura_Mapa::Participacion) {
-        return valor ? QStringLiteral("%1, %2 centros con cifras publicadas")
-                           .arg(Texto_Valor(valor), Entero(exterior.Centros_Publicados))
-                     : QStringLiteral("sin centros con cifras publicadas");
+        if (!valor) {
+            return {QStringLiteral("sin centros con cifras publicadas")};
+        }
+        return {Texto_Valor(valor), QStringLiteral("%1 centros con cifras publicadas")
+                                        .arg(Entero(exterior.Centros_Publicados))};
     }
-    QString texto =
-        QStringLiteral("%1, %2 centros").arg(Texto_Valor(valor), Entero(exterior.Centros));
+    QStringList lineas{
+        QStringLiteral("%1, %2 centros").arg(Texto_Valor(valor), Entero(exterior.Centros))};
     if (valor && (*valor < escala_.Minimo() || *valor > escala_.Maximo())) {
-        texto += QStringLiteral(" (fuera de la escala)");
+        lineas << QStringLiteral("fuera de la escala de los estados");
     }
-    return texto;
+    return lineas;
 }
 
 void Dibujo_Mapa::Dibujar(QPainter& pintor) const
@@ -346,11 +348,17 @@ void Dibujo_Mapa::Dibujar_Leyenda(QPainter& pintor) const
                        marcado_ == Codigo_Exterior ? 3.0 : 0.6));
     pintor.drawRect(muestra);
     pintor.setPen(Color_Texto);
-    const QRectF texto_caja(muestra.right() + 6, caja_exterior_.top() + 4,
-                            caja_exterior_.right() - muestra.right() - 10,
-                            caja_exterior_.height() - 8);
+    const double x = muestra.right() + 6;
+    const double ancho_texto = caja_exterior_.right() - x - 4;
+    pintor.setPen(Color_Texto);
     pintor.setFont(Fuente(11, true));
-    pintor.drawText(texto_caja, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Exterior"));
+    double linea = caja_exterior_.top() + 4 + QFontMetricsF(pintor.font()).ascent();
+    pintor.drawText(QPointF(x, linea), QStringLiteral("Exterior"));
+    linea += 3;
     pintor.setFont(Fuente(10));
-    pintor.drawText(texto_caja, Qt::AlignLeft | Qt::AlignBottom, Texto_Caja_Exterior(valor));
+    const QFontMetricsF metricas(pintor.font());
+    for (const QString& texto : Texto_Caja_Exterior(valor)) {
+        linea += metricas.height();
+        pintor.drawText(QPointF(x, linea), metricas.elidedText(texto, Qt::ElideRight, ancho_texto));
+    }
 }

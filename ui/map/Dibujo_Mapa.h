@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <vector>
@@ -71,7 +72,8 @@ private:
 
     void Colorear();
     void Dibujar_Leyenda(QPainter& pintor) const;
-    QString Texto_Caja_Exterior(std::optional<double> valor) const;
+    // The vote abroad's box: its figure and what the reader must know of it, line by line.
+    QStringList Texto_Caja_Exterior(std::optional<double> valor) const;
 
     Cifras_Mapa cifras_;
     Figura_Mapa figura_ = Figura_Mapa::Porcentaje_No;
