@@ -89,6 +89,14 @@ Dibujo_Mapa::Dibujo_Mapa(const Cifras_Mapa& cifras)
     Colorear();
 }
 
+void Dibujo_Mapa::Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro)
+{
+    cifras_ = cifras;
+    del_filtro_ = del_filtro;
+    escala_ = Escala_Figura(figura_, cifras_);
+    Colorear();
+}
+
 void Dibujo_Mapa::Poner_Figura(Figura_Mapa figura)
 {
     figura_ = figura;
@@ -184,11 +192,20 @@ QString Dibujo_Mapa::Titulo_Figura() const
 
 QString Dibujo_Mapa::Nota_Figura() const
 {
-    if (figura_ == Figura_Mapa::Participacion) {
-        return QStringLiteral("sólo los %1 centros con cifras publicadas")
-            .arg(Entero(cifras_.Nacional.Centros_Publicados));
+    int64_t centros = cifras_.Exterior.Centros;
+    int64_t publicados = cifras_.Exterior.Centros_Publicados;
+    for (const Cifras_Estado& c : cifras_.Estados) {
+        centros += c.Centros;
+        publicados += c.Centros_Publicados;
     }
-    return QStringLiteral("de los votos válidos de todos los centros");
+    const QString filtro = del_filtro_ ? QStringLiteral(" del filtro") : QString();
+    if (figura_ == Figura_Mapa::Participacion) {
+        return QStringLiteral("sólo los %1 centros con cifras publicadas%2")
+            .arg(Entero(publicados), filtro);
+    }
+    return del_filtro_ ? QStringLiteral("de los votos válidos de los %1 centros del filtro")
+                             .arg(Entero(centros))
+                       : QStringLiteral("de los votos válidos de todos los centros");
 }
 
 QString Dibujo_Mapa::Texto_Estado(int codigo) const
@@ -321,7 +338,9 @@ void Dibujo_Mapa::Dibujar_Leyenda(QPainter& pintor) const
     if (std::any_of(
             cifras_.Estados.begin() + 1, cifras_.Estados.end(),
             [this](const Cifras_Estado& c) { return !Valor_Figura(figura_, c, cifras_); })) {
-        muestras.emplace_back(Color_Sin_Dato, QStringLiteral("sin dato"));
+        muestras.emplace_back(Color_Sin_Dato, del_filtro_
+                                                  ? QStringLiteral("sin centros en el filtro")
+                                                  : QStringLiteral("sin dato"));
     }
     for (const auto& [color, texto] : muestras) {
         if (y + 12 > caja_exterior_.top()) {

@@ -131,6 +131,13 @@ Panel_Mapa_Estados::Panel_Mapa_Estados(const Cifras_Mapa& cifras, QWidget* padre
     Llenar_Tabla();
 }
 
+void Panel_Mapa_Estados::Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro)
+{
+    dibujo_.Poner_Cifras(cifras, del_filtro);
+    Llenar_Tabla();
+    lienzo_->update();
+}
+
 void Panel_Mapa_Estados::Marcar_Estado(int codigo)
 {
     if (codigo == dibujo_.Marcado()) {

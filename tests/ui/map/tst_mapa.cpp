@@ -237,6 +237,29 @@ private slots:
         QCOMPARE(Lienzo()->grab().toImage(), antes);
     }
 
+    // Figures of a filter's centres: states it leaves out are grey and say so.
+    void Cifras_De_Un_Filtro()
+    {
+        Cifras_Mapa cifras = Calcular_Cifras_Mapa(datos_, procedencia_);
+        for (int e = 1; e <= Estados_Mapa; ++e) {
+            if (e != 21 && e != 9) {
+                cifras.Estados[e] = {};
+            }
+        }
+        cifras.Estados[21].Votos_No = 700; // 70 %
+        cifras.Estados[21].Votos_Si = 300;
+        panel_->Poner_Cifras(cifras, true);
+        const Dibujo_Mapa& dibujo = panel_->Dibujo();
+        const Color_RGB c = dibujo.Escala().Color(70.0);
+        QCOMPARE(dibujo.Color(Rasgo_De(dibujo, 21)), QColor(c.r, c.g, c.b));
+        QCOMPARE(dibujo.Color(Rasgo_De(dibujo, 7)), dibujo.Color_Estado(1));
+        QVERIFY(dibujo.Color(Rasgo_De(dibujo, 7)) != dibujo.Color(Rasgo_De(dibujo, 9)));
+        QVERIFY(dibujo.Nota_Figura().endsWith(QStringLiteral(" centros del filtro")));
+        const QStringList lineas = panel_->Texto_Tabla(false).split(QLatin1Char('\n'));
+        QCOMPARE(lineas[21].section(QLatin1Char('\t'), 2, 2), QStringLiteral("70,0 %"));
+        QCOMPARE(lineas[7].section(QLatin1Char('\t'), 2, 2), QStringLiteral("sin dato"));
+    }
+
     void Archivos_Guardados_Se_Abren()
     {
         QTemporaryDir carpeta;
