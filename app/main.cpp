@@ -51,12 +51,16 @@ void Nombrar_Carpeta_Ejecucion()
 int main(int argc, char* argv[])
 {
     // --help, --version and the export end here, before any window or display is needed.
-    if (const auto salida = Ejecutar_Linea_Comandos(
-            std::span<char* const>(argv, static_cast<std::size_t>(argc)), std::cout, std::cerr)) {
+    const std::span<char* const> argumentos(argv, static_cast<std::size_t>(argc));
+    if (const auto salida = Ejecutar_Linea_Comandos(argumentos, std::cout, std::cerr)) {
         return *salida;
     }
+    const bool analisis = Pide_Analisis(argumentos);
     Nombrar_Carpeta_Ejecucion();
     QApplication app(argc, argv);
     Arranque_Programa programa;
+    if (analisis) {
+        programa.Abrir_Analisis_Al_Cargar();
+    }
     return programa.Ejecutar();
 }

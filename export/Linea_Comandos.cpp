@@ -14,11 +14,14 @@
 namespace {
 
 constexpr std::string_view Uso =
-    "Uso: resultados [--exportar CARPETA [--formato csv|xlsx] [--coma-decimal]]\n"
+    "Uso: resultados [--analisis]\n"
+    "     resultados --exportar CARPETA [--formato csv|xlsx] [--coma-decimal]\n"
     "     resultados --help | --version\n"
     "\n"
     "Sin opciones abre las ventanas del visor.\n"
     "\n"
+    "  --analisis          abre también la ventana «Análisis de centros» en cuanto los\n"
+    "                      resultados están cargados\n"
     "  --exportar CARPETA  escribe en CARPETA, sin abrir ventanas, las tablas mesas,\n"
     "                      centros, parroquias, municipios y estados (con el voto en el\n"
     "                      exterior, estado 99, sus países y ciudades) y termina; crea la\n"
@@ -40,7 +43,8 @@ struct Opciones
     std::optional<std::filesystem::path> Carpeta;
     std::string Formato = "csv";
     bool Coma_Decimal = false;
-    bool Propias = false; // any option of the program itself
+    bool Analisis = false;
+    bool Propias = false; // any option of the program itself that opens no window
     bool Ajenos = false;  // arguments Qt would take
 };
 
@@ -108,6 +112,8 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
             opciones.Ayuda = opciones.Propias = true;
         } else if (argumento == "--version") {
             opciones.Version = opciones.Propias = true;
+        } else if (argumento == "--analisis") {
+            opciones.Analisis = true;
         } else if (argumento == "--exportar") {
             const auto carpeta = valor();
             if (!carpeta || carpeta->empty()) {
@@ -142,6 +148,9 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
     if (!opciones.Propias) {
         return std::nullopt;
     }
+    if (opciones.Analisis) {
+        return Error_Uso(errores, "--analisis abre una ventana: no acompaña a --exportar");
+    }
     if (!opciones.Carpeta) {
         return Error_Uso(errores, "--formato y --coma-decimal acompañan a --exportar");
     }
@@ -158,4 +167,14 @@ std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, st
         return Salida_Error_Escritura;
     }
     return Salida_Bien;
+}
+
+bool Pide_Analisis(std::span<char* const> argumentos)
+{
+    for (std::size_t i = 1; i < argumentos.size(); ++i) {
+        if (std::string_view(argumentos[i]) == "--analisis") {
+            return true;
+        }
+    }
+    return false;
 }

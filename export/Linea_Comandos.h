@@ -16,3 +16,7 @@ inline constexpr int Salida_Uso = 2;
 // (its -platform, -style ...), except in an export, which takes no other argument.
 std::optional<int> Ejecutar_Linea_Comandos(std::span<char* const> argumentos, std::ostream& salida,
                                            std::ostream& errores);
+
+// Whether the windows start with "Análisis de centros" open (--analisis); for arguments that
+// Ejecutar_Linea_Comandos left to the windows.
+bool Pide_Analisis(std::span<char* const> argumentos);

@@ -57,4 +57,11 @@ report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$p
 if readelf -d usr/bin/resultados | grep -qE 'R(UN)?PATH'; then
     fail "usr/bin/resultados carries a library search path: $(readelf -d usr/bin/resultados | grep -E 'R(UN)?PATH')"
 fi
+# the charts module is where the program looks for it: its folder, relative to the program's,
+# is the one compiled into the program
+modules=$(find usr/lib -name graficos.so)
+[ "$(wc -l <<<"$modules")" -eq 1 ] && [ -n "$modules" ] || fail "expected one graficos.so, got: $modules"
+relative=$(realpath -m --relative-to=usr/bin "$(dirname "$modules")")
+grep -qxF "$relative" <(strings usr/bin/resultados) ||
+    fail "the program does not look for its charts module in $relative"
 echo "install tree OK"

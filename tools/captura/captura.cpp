@@ -12,6 +12,7 @@
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
 #include "Unidad_Principal.h"
+#include "Ventana_Analisis.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -56,6 +57,7 @@ const QHash<QString, QString> Publicadas{
     {QStringLiteral("04_estadisticas"), QStringLiteral("estadisticas")},
     {QStringLiteral("07_detalles_estado"), QStringLiteral("detalles")},
     {QStringLiteral("08_busqueda_aciertos"), QStringLiteral("busqueda")},
+    {QStringLiteral("10_analisis_filtrado"), QStringLiteral("analisis")},
 };
 
 // A key pressed and released where the focus is, as the keyboard sends it.
@@ -378,6 +380,35 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         captura.Guardar(ventana, QStringLiteral("08_busqueda_titulo_largo"));
     });
+
+    // "Análisis de centros": the whole country, then the analyst's question of one state: over
+    // 80 % NO with a turnout under 50 %, typed into the fields.
+    programa.Abrir_Analisis(0, 0, 0);
+    if (Ventana_Analisis* analisis = programa.Analisis_Construida()) {
+        Esperar([&] { return analisis->isVisible(); });
+        QCoreApplication::processEvents();
+        captura.Guardar(*analisis, QStringLiteral("10_analisis"));
+        captura.Guardar_Pantalla(*analisis, QStringLiteral("00_pantalla_analisis"));
+        analisis->Filtrar_Estado(21);
+        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Porc_No_Desde"))
+            ->setText(QStringLiteral("80"));
+        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Participacion_Hasta"))
+            ->setText(QStringLiteral("50"));
+        analisis->Ordenar(Columna_Centro::Porc_No, true);
+        QCoreApplication::processEvents();
+        captura.Guardar(*analisis, QStringLiteral("10_analisis_filtrado"));
+        // A range typed reversed: the field says so, the table stays as it was.
+        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Mesas_Desde"))
+            ->setText(QStringLiteral("9"));
+        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Mesas_Hasta"))
+            ->setText(QStringLiteral("2"));
+        QCoreApplication::processEvents();
+        captura.Guardar(*analisis, QStringLiteral("10_analisis_rango_invertido"));
+        analisis->close();
+    } else {
+        QTextStream(stderr) << "no analysis window\n";
+        return 1;
+    }
 
     // Last, since focus moved by keyboard shows from then on: a keyboard user tabs from the
     // button bar into the grid, then Shift+Down over three rows.

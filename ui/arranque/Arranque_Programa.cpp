@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Arranque_Programa.h"
 
+#include "Centros_Analisis.h"
+#include "Graficos_Analisis.h"
+#include "Tablas_Resultados.h"
 #include "Unidad_Detalles.h"
+#include "Ventana_Analisis.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -45,10 +49,14 @@ Arranque_Programa::Arranque_Programa(TForm1::Cargador cargador)
     Form1 = principal_.get();
     principal_->Fijar_Cargador(std::move(cargador));
     principal_->Fijar_Detalles([this]() -> TForma_Detalles& { return Detalles(); });
+    principal_->Fijar_Analisis([this](int estado, int municipio, int parroquia) {
+        Abrir_Analisis(estado, municipio, parroquia);
+    });
 }
 
 Arranque_Programa::~Arranque_Programa()
 {
+    analisis_.reset();
     if (detalles_) {
         detalles_->hide();
     }
@@ -66,6 +74,46 @@ TForma_Detalles& Arranque_Programa::Detalles()
         Forma_Detalles = detalles_.get();
     }
     return *detalles_;
+}
+
+void Arranque_Programa::Abrir_Analisis(int estado, int municipio, int parroquia)
+{
+    const Unidad_99& datos = Datos();
+    if (!datos.Mesas_Cargadas() || !datos.Centros_Cargados() || !datos.Geografica_Cargada()) {
+        return;
+    }
+    if (!analisis_) {
+        analisis_ = std::make_unique<Ventana_Analisis>(
+            Construir_Tabla_Analisis(datos, Procedencia()), Origen_Datos(datos, Procedencia()));
+        analisis_->Fijar_Abrir_Centro(
+            [this](const Lugar_Analisis& lugar, int32_t numero) { Abrir_Centro(lugar, numero); });
+        Agregar_Graficos(*analisis_);
+    }
+    analisis_->Mostrar_Lugar(estado, municipio, parroquia);
+    analisis_->show();
+    analisis_->raise();
+    analisis_->activateWindow();
+}
+
+void Arranque_Programa::Abrir_Analisis_Al_Cargar()
+{
+    QObject::connect(
+        principal_.get(), &TForm1::Carga_Terminada, principal_.get(),
+        [this] { Abrir_Analisis(0, 0, 0); }, Qt::SingleShotConnection);
+}
+
+void Arranque_Programa::Abrir_Centro(const Lugar_Analisis& lugar, int32_t numero)
+{
+    if (!Datos().Geografica_Cargada() || QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    TForma_Detalles& detalles = Detalles();
+    Modo_Detalles = 1;
+    detalles.Abrir_En_Centro({lugar.Estado, lugar.Municipio, lugar.Parroquia}, numero);
+    detalles.exec();
+    if (const auto pedido = detalles.Tomar_Analisis_Pedido()) {
+        Abrir_Analisis(pedido->Estado, pedido->Municipio, pedido->Parroquia);
+    }
 }
 
 void Arranque_Programa::Mostrar()

@@ -45,6 +45,13 @@ void Guardar(TAdvStringGrid& grid, const Proveedor_Tabla& proveedor, bool excel)
                                             .arg(ultima + 1)
                                             .toStdString();
     }
+    Guardar_Tabla(grid, *guardable, excel);
+}
+
+} // namespace
+
+void Guardar_Tabla(QWidget& padre, const Tabla_Guardable& guardable, bool excel)
+{
     QString filtros = Filtro_Xlsx;
     if (!excel) {
         filtros = Filtro_Csv;
@@ -54,26 +61,25 @@ void Guardar(TAdvStringGrid& grid, const Proveedor_Tabla& proveedor, bool excel)
     }
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString inicial = QDir(carpeta).filePath(
-        guardable->Nombre_Archivo + (excel ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
+        guardable.Nombre_Archivo + (excel ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
     QString filtro;
-    const QString ruta = Dialogo_Guardar_Archivo()(&grid, inicial, filtros, &filtro);
+    const QString ruta = Dialogo_Guardar_Archivo()(&padre, inicial, filtros, &filtro);
     if (ruta.isEmpty()) {
         return;
     }
     try {
         const std::filesystem::path destino = ruta.toStdString();
         if (excel) {
-            Guardar_Xlsx(destino, std::span(&guardable->Tabla, 1));
+            Guardar_Xlsx(destino, std::span(&guardable.Tabla, 1));
         } else {
-            Guardar_Csv(destino, guardable->Tabla,
+            Guardar_Csv(destino, guardable.Tabla,
                         filtro == Filtro_Csv_Local ? Formato_Csv::Coma_Decimal() : Formato_Csv{});
         }
     } catch (const std::exception& e) {
-        QMessageBox::warning(grid.window(), QStringLiteral("Guardar"), QString::fromUtf8(e.what()));
+        QMessageBox::warning(padre.window(), QStringLiteral("Guardar"),
+                             QString::fromUtf8(e.what()));
     }
 }
-
-} // namespace
 
 Dialogo_Guardar& Dialogo_Guardar_Archivo()
 {
@@ -139,4 +145,12 @@ void Instalar_Guardado(TAdvStringGrid& grid, Proveedor_Tabla proveedor)
     QObject::connect(teclado, &QAction::triggered, menu,
                      [&grid, mostrar] { mostrar(grid.viewport()->rect().topLeft()); });
     grid.addAction(teclado);
+}
+
+void Agregar_Al_Menu(TAdvStringGrid& grid, QAction* accion)
+{
+    if (auto* menu = grid.findChild<QMenu*>(QStringLiteral("Menu_Grid"))) {
+        menu->addSeparator();
+        menu->addAction(accion);
+    }
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QWidget;
 class TAdvStringGrid;
 
@@ -30,6 +31,13 @@ using Proveedor_Tabla = std::function<std::optional<Tabla_Guardable>(int primera
 // the focus. A save takes the selected block of rows, or the whole grid when one row is
 // selected.
 void Instalar_Guardado(TAdvStringGrid& grid, Proveedor_Tabla proveedor);
+
+// Appends an action to the context menu Instalar_Guardado gave the grid, after a separator.
+void Agregar_Al_Menu(TAdvStringGrid& grid, QAction* accion);
+
+// The save path of the grids for any table: the save dialog, then the file written, a failure
+// named in a message box over padre's window.
+void Guardar_Tabla(QWidget& padre, const Tabla_Guardable& guardable, bool excel);
 
 // The save dialog, replaceable by tests: returns the chosen path (empty when cancelled) and in
 // filtro the chosen filter. The real one starts in the documents folder and asks before it

@@ -15,6 +15,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // Windows' inactive-caption-text colour, the tree's background.
@@ -106,6 +108,7 @@ void TForma_Detalles::fcTreeView1Change(QTreeWidgetItem* Node)
         estado = codigo(Node);
     }
 
+    lugar_actual_ = {estado, municipio, parroquia};
     const Encabezado_Nivel encabezado = Encabezado_De_Nivel(nivel, estado, nombre);
     Fijar_Titulo(encabezado.Titulo);
     AdvStringGrid1->setCells(Col_Niveles::Nombre, 0, encabezado.Columna_Nombre);
@@ -127,4 +130,39 @@ void TForma_Detalles::fcTreeView1Change(QTreeWidgetItem* Node)
 
     AdvStringGrid1->setRow(2);
     Mostrar_Torta(2);
+}
+
+void TForma_Detalles::Elegir_Centro_Pedido()
+{
+    if (!centro_pedido_) {
+        return;
+    }
+    const auto [lugar, centro] = *std::exchange(centro_pedido_, std::nullopt);
+    // Down from the root by the codes the node texts start with.
+    const auto hijo = [](QTreeWidgetItem* nodo, int codigo) -> QTreeWidgetItem* {
+        for (int i = 0; nodo != nullptr && i < nodo->childCount(); ++i) {
+            if (Codigo_Nodo(TfcTreeView::Text(nodo->child(i))) == codigo) {
+                return nodo->child(i);
+            }
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem* nodo = hijo(
+        hijo(hijo(fcTreeView1->topLevelItem(0), lugar.Estado), lugar.Municipio), lugar.Parroquia);
+    if (nodo == nullptr) {
+        return;
+    }
+    for (QTreeWidgetItem* p = nodo->parent(); p != nullptr; p = p->parent()) {
+        p->setExpanded(true);
+    }
+    fcTreeView1->setCurrentItem(nodo); // chooses it, as a click would
+    fcTreeView1->scrollToItem(nodo);
+    for (std::size_t i = 0; i < Contenido_.Mesas.size(); ++i) {
+        if (Centro_De_Mesa(*Contenido_.Mesas[i]) == centro) {
+            const int fila = static_cast<int>(i) + 2;
+            AdvStringGrid1->setRow(fila);
+            Mostrar_Torta(fila);
+            break;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include "Unidad_Detalles.h"
 
 #include "Apariencia.h"
+#include "Atajos.h"
 #include "Centrado.h"
 #include "Dibujos_Botones.h"
 #include "TAdvStringGrid.h"
@@ -14,12 +15,15 @@
 #include "TfcShapeBtn.h"
 #include "TfcTreeView.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 TForma_Detalles* Forma_Detalles = nullptr;
 std::uint8_t Modo_Detalles = 0;
@@ -82,6 +86,31 @@ TForma_Detalles::TForma_Detalles(QWidget* parent) : QDialog(parent)
 
     Crear_Barra_Inferior();
     columna->addWidget(fcPanel16);
+
+    // Reached from the grid's context menu and, anywhere in the window, by its shortcut.
+    auto* analizar = new QAction(QStringLiteral("Analizar centros…"), this);
+    analizar->setObjectName(QStringLiteral("Analizar_Centros"));
+    analizar->setShortcut(Atajo_Analisis());
+    analizar->setShortcutContext(Qt::WindowShortcut);
+    connect(analizar, &QAction::triggered, this, &TForma_Detalles::Analizar_Centros);
+    addAction(analizar);
+    Agregar_Al_Menu(*AdvStringGrid1, analizar);
+}
+
+void TForma_Detalles::Analizar_Centros()
+{
+    analisis_pedido_ = Modo_Detalles == 1 ? lugar_actual_ : Lugar_Pedido{};
+    done(QDialog::Rejected);
+}
+
+std::optional<TForma_Detalles::Lugar_Pedido> TForma_Detalles::Tomar_Analisis_Pedido()
+{
+    return std::exchange(analisis_pedido_, std::nullopt);
+}
+
+void TForma_Detalles::Abrir_En_Centro(const Lugar_Pedido& parroquia, std::int32_t centro)
+{
+    centro_pedido_ = std::make_pair(parroquia, centro);
 }
 
 TForma_Detalles::~TForma_Detalles() = default;
@@ -221,11 +250,14 @@ void TForma_Detalles::FormActivate()
     Splitter1->setVisible(true);
     Boton_Ocultar->setText(QStringLiteral("Ocultar Panel Izquierdo"));
 
+    lugar_actual_ = {};
+    analisis_pedido_.reset();
     if (Modo_Detalles == 1) {
         Fijar_Ancho_Panel_Izquierdo(Ancho_Arbol);
         PageControl1->setActivePage(Tab_Arbol);
         Preparar_Grid_Entidades();
         Llenar_Arbol();
+        Elegir_Centro_Pedido();
     } else if (Modo_Detalles == 2) {
         Fijar_Ancho_Panel_Izquierdo(Ancho_Busqueda);
         PageControl1->setActivePage(Tab_Busqueda);

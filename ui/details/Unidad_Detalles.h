@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -36,6 +37,23 @@ class TForma_Detalles final : public QDialog
 public:
     explicit TForma_Detalles(QWidget* parent = nullptr);
     ~TForma_Detalles() override;
+
+    // A place by its codes, 0 below the level it names.
+    struct Lugar_Pedido
+    {
+        int Estado = 0;
+        int Municipio = 0;
+        int Parroquia = 0;
+        bool operator==(const Lugar_Pedido&) const = default;
+    };
+    // The next opening in tree mode chooses this parish's node and, in its mesas, the centre's
+    // first one.
+    void Abrir_En_Centro(const Lugar_Pedido& parroquia, std::int32_t centro);
+    // "Analizar centros…" closes the window and leaves the place it showed here (the whole
+    // country in search mode): whoever opened the window opens the analysis there. Taken once.
+    std::optional<Lugar_Pedido> Tomar_Analisis_Pedido();
+    // The node the tree shows now.
+    Lugar_Pedido Lugar_Actual() const { return lugar_actual_; }
 
 public slots:
     void MouseEnter(TfcShapeBtn* boton);
@@ -68,6 +86,9 @@ private:
     void Limpiar_Resultados();
     void Buscar_Mesas();
     void Mostrar_Torta(int Fila);
+
+    void Analizar_Centros();
+    void Elegir_Centro_Pedido();
 
     void Fijar_Ancho_Panel_Izquierdo(int ancho);
     // The caption of Titulo_001, which also names the grid below it for assistive technology.
@@ -113,6 +134,10 @@ private:
     };
     Contenido_Grid Contenido_;
     std::optional<Tabla_Guardable> Tabla_Del_Grid(int primera, int ultima) const;
+
+    Lugar_Pedido lugar_actual_;
+    std::optional<Lugar_Pedido> analisis_pedido_;
+    std::optional<std::pair<Lugar_Pedido, std::int32_t>> centro_pedido_;
 
     // Bottom bar
     TPanel* fcPanel16 = nullptr;

@@ -65,6 +65,7 @@ void TForm1::Crear_Tab_Estadisticas()
         return Tabla_Guardable{Tabla_Estadisticas(datos, Procedencia()),
                                QStringLiteral("estadisticas")};
     });
+    Agregar_Al_Menu(*AdvStringGrid2, Accion_Analizar);
     columna->addWidget(AdvStringGrid2, 1);
 
     auto* franja = new QWidget(Panel_Totales);

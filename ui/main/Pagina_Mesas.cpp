@@ -106,6 +106,7 @@ void TForm1::Crear_Tab_Principal()
                           return Tabla_Guardable{Tabla_Mesas(datos, Procedencia(), mesas),
                                                  QStringLiteral("mesas")};
                       });
+    Agregar_Al_Menu(*AdvStringGrid1, Accion_Analizar);
     AdvStringGrid1->setSelectionVisible(false);
     pagina->addWidget(AdvStringGrid1, 1);
 

@@ -2,6 +2,7 @@
 #include "Unidad_Principal.h"
 
 #include "Apariencia.h"
+#include "Atajos.h"
 #include "Centrado.h"
 #include "Procedencia.h"
 #include "TPageControl.h"
@@ -15,6 +16,7 @@
 #include "Unidad_99.h"
 #include "Unidad_Detalles.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -40,6 +42,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), cargador_(Cargar_Tablas_E
     resize(783, 540);
     new Centrado(*this, Centrado::Cuando::Primera_Vez);
     setWindowIcon(Icono_Programa());
+
+    // The whole country from anywhere in the window; the grids' menus offer the same action.
+    Accion_Analizar = new QAction(QStringLiteral("Analizar centros…"), this);
+    Accion_Analizar->setObjectName(QStringLiteral("Analizar_Centros"));
+    Accion_Analizar->setShortcut(Atajo_Analisis());
+    Accion_Analizar->setShortcutContext(Qt::WindowShortcut);
+    connect(Accion_Analizar, &QAction::triggered, this, [this] { Analizar_Centros(0, 0, 0); });
+    addAction(Accion_Analizar);
 
     auto* centro = new QWidget(this);
     auto* columna = new QVBoxLayout(centro);
@@ -99,6 +109,19 @@ void TForm1::Fijar_Detalles(Proveedor_Detalles proveedor)
     detalles_ = std::move(proveedor);
 }
 
+void TForm1::Fijar_Analisis(Abrir_Analisis abrir)
+{
+    analisis_ = std::move(abrir);
+}
+
+void TForm1::Analizar_Centros(int estado, int municipio, int parroquia)
+{
+    // Not while the start sequence runs: the lists are not complete.
+    if (analisis_ && operaciones_ == 0 && Datos().Mesas_Cargadas()) {
+        analisis_(estado, municipio, parroquia);
+    }
+}
+
 void TForm1::FormCreate()
 {
     Procedencia().Liberar();
@@ -135,6 +158,9 @@ void TForm1::FormActivate()
         Mostrar_Mesas();
     }
     Terminar_Operacion();
+    if (cargadas && isVisible()) {
+        emit Carga_Terminada();
+    }
 }
 
 void TForm1::Informar_Error_Carga(const Error_Carga& error)
@@ -257,6 +283,9 @@ void TForm1::Abrir_Detalles(std::uint8_t modo)
     hide();
     detalles.exec();
     show();
+    if (const auto lugar = detalles.Tomar_Analisis_Pedido()) {
+        Analizar_Centros(lugar->Estado, lugar->Municipio, lugar->Parroquia);
+    }
 }
 
 void TForm1::fcButtonGroup4fcShapeBtn4Click()

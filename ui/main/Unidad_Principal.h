@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+class QAction;
 class QLabel;
 class QTimer;
 class TAdvStringGrid;
@@ -50,6 +51,12 @@ public:
     using Proveedor_Detalles = std::function<TForma_Detalles&()>;
     void Fijar_Detalles(Proveedor_Detalles proveedor);
 
+    // Opens "Análisis de centros" at a place (codes, 0 below the level named; all 0 the whole
+    // country): from "Analizar centros…" in the grids' menus and from the shortcut in this and
+    // the details window. Without one they do nothing.
+    using Abrir_Analisis = std::function<void(int estado, int municipio, int parroquia)>;
+    void Fijar_Analisis(Abrir_Analisis abrir);
+
     // Progreso_Carga
     void Mostrar_Espera(std::string_view texto) override;
     void Mostrar_Estado(int panel, std::string_view texto) override;
@@ -67,6 +74,10 @@ public:
     void Iniciar_Animacion();
     void Ir_A_Clasificar();
     int Comparar_Mesas(const TRegistro_Mesas& a, const TRegistro_Mesas& b) const;
+
+signals:
+    // The start sequence loaded the tables and filled the list.
+    void Carga_Terminada();
 
 public slots:
     void FormActivate();
@@ -108,6 +119,7 @@ private:
     void Poner_Datos_Autor();
     void Preparar_Grid_Estadisticas();
     void Abrir_Detalles(std::uint8_t modo);
+    void Analizar_Centros(int estado, int municipio, int parroquia);
     void Informar_Error_Carga(const Error_Carga& error);
 
     // The start sequence and every fill of the mesa list let events run: a close request or a
@@ -118,6 +130,8 @@ private:
 
     Cargador cargador_;
     Proveedor_Detalles detalles_;
+    Abrir_Analisis analisis_;
+    QAction* Accion_Analizar = nullptr;
     bool mostrada_ = false;
     int operaciones_ = 0;
     bool cierre_pendiente_ = false;
