@@ -80,6 +80,32 @@ Cifras_Mapa Calcular_Cifras_Mapa(const Unidad_99& datos, const Lista_Procedencia
     return mapa;
 }
 
+Cifras_Mapa Calcular_Cifras_Mapa(const Tabla_Analisis& tabla, std::span<const int> filas)
+{
+    auto sumar = [](Cifras_Estado& c, const Centro_Analisis& centro) {
+        ++c.Centros;
+        c.Votos_No += centro.Votos_No;
+        c.Votos_Si += centro.Votos_Si;
+        if (centro.Publicada) {
+            ++c.Centros_Publicados;
+            c.Registrados += centro.Registrados;
+            c.Nulos += centro.Nulos;
+            c.Validos_Publicados += centro.Validos();
+        }
+    };
+    Cifras_Mapa mapa;
+    for (const Centro_Analisis& centro : tabla.Centros) {
+        sumar(mapa.Nacional, centro);
+    }
+    for (const int fila : filas) {
+        const Centro_Analisis& centro = tabla.Centros[static_cast<size_t>(fila)];
+        if (Cifras_Estado* c = Entrada(mapa, tabla.Lugar_De(centro).Estado)) {
+            sumar(*c, centro);
+        }
+    }
+    return mapa;
+}
+
 std::optional<double> Valor_Figura(Figura_Mapa figura, const Cifras_Estado& cifras,
                                    const Cifras_Mapa& mapa)
 {

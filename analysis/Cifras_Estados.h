@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Centros_Analisis.h"
 #include "Escala_Colores.h"
 #include "Procedencia.h"
 #include "Unidad_99.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The figures a map of the states shows, summed from the loaded records.
 
@@ -28,6 +30,8 @@ struct Cifras_Estado
     bool Con_Participacion() const { return Registrados > 0; }
     // Valid plus null votes over registered voters, in percent, over the published centres.
     double Participacion() const;
+
+    bool operator==(const Cifras_Estado&) const = default;
 };
 
 inline constexpr int Estados_Mapa = 24;
@@ -42,6 +46,9 @@ struct Cifras_Mapa
 
 // States by the centres' codes; each centre's published figures where it has them.
 Cifras_Mapa Calcular_Cifras_Mapa(const Unidad_99& datos, const Lista_Procedencia& procedencia);
+// The same over some centres of the analysis table (indices into tabla.Centros), states by
+// their place; the national figures are the whole table's.
+Cifras_Mapa Calcular_Cifras_Mapa(const Tabla_Analisis& tabla, std::span<const int> filas);
 
 enum class Figura_Mapa : uint8_t
 {

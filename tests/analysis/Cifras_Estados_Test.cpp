@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -105,6 +106,39 @@ TEST(Cifras_Mapa, Nation_Is_Every_State_And_The_Vote_Abroad)
     EXPECT_EQ(suma.Centros_Publicados, 6265);
     EXPECT_EQ(suma.Centros_Publicados, mapa.Nacional.Centros_Publicados);
     EXPECT_EQ(suma.Registrados, mapa.Nacional.Registrados);
+}
+
+// The analysis table's rows give the same figures as the lists, and a subset only its own.
+TEST(Cifras_Mapa, From_The_Analysis_Table)
+{
+    const Cifras_Mapa listas = Calcular_Cifras_Mapa(Cargados().datos, Cargados().procedencia);
+    const Tabla_Analisis tabla = Construir_Tabla_Analisis(Cargados().datos, Cargados().procedencia);
+    std::vector<int> todas(tabla.Centros.size());
+    std::iota(todas.begin(), todas.end(), 0);
+    const Cifras_Mapa completa = Calcular_Cifras_Mapa(tabla, todas);
+    for (int e = 1; e <= Estados_Mapa; ++e) {
+        EXPECT_EQ(completa.Estados[e], listas.Estados[e]) << e;
+    }
+    EXPECT_EQ(completa.Exterior, listas.Exterior);
+    EXPECT_EQ(completa.Nacional, listas.Nacional);
+
+    // Zulia's published centres alone: the other states empty, the nation whole.
+    std::vector<int> filas;
+    int64_t registrados = 0;
+    for (size_t i = 0; i < tabla.Centros.size(); ++i) {
+        const Centro_Analisis& c = tabla.Centros[i];
+        if (tabla.Lugar_De(c).Estado == 21 && c.Publicada) {
+            filas.push_back(static_cast<int>(i));
+            registrados += c.Registrados;
+        }
+    }
+    const Cifras_Mapa zulia = Calcular_Cifras_Mapa(tabla, filas);
+    EXPECT_EQ(zulia.Estados[21].Centros, static_cast<int32_t>(filas.size()));
+    EXPECT_EQ(zulia.Estados[21].Centros_Publicados, static_cast<int32_t>(filas.size()));
+    EXPECT_EQ(zulia.Estados[21].Registrados, registrados);
+    EXPECT_EQ(zulia.Estados[9], Cifras_Estado{});
+    EXPECT_EQ(zulia.Exterior, Cifras_Estado{});
+    EXPECT_EQ(zulia.Nacional, listas.Nacional);
 }
 
 TEST(Cifras_Mapa, Figures_And_Their_Scales)

@@ -89,10 +89,10 @@ Dibujo_Mapa::Dibujo_Mapa(const Cifras_Mapa& cifras)
     Colorear();
 }
 
-void Dibujo_Mapa::Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro)
+void Dibujo_Mapa::Poner_Cifras(const Cifras_Mapa& cifras, const QString& ambito)
 {
     cifras_ = cifras;
-    del_filtro_ = del_filtro;
+    ambito_ = ambito;
     escala_ = Escala_Figura(figura_, cifras_);
     Colorear();
 }
@@ -198,14 +198,14 @@ QString Dibujo_Mapa::Nota_Figura() const
         centros += c.Centros;
         publicados += c.Centros_Publicados;
     }
-    const QString filtro = del_filtro_ ? QStringLiteral(" del filtro") : QString();
+    const QString ambito = ambito_.isEmpty() ? QString() : QLatin1Char(' ') + ambito_;
     if (figura_ == Figura_Mapa::Participacion) {
         return QStringLiteral("sólo los %1 centros con cifras publicadas%2")
-            .arg(Entero(publicados), filtro);
+            .arg(Entero(publicados), ambito);
     }
-    return del_filtro_ ? QStringLiteral("de los votos válidos de los %1 centros del filtro")
-                             .arg(Entero(centros))
-                       : QStringLiteral("de los votos válidos de todos los centros");
+    return ambito_.isEmpty() ? QStringLiteral("de los votos válidos de todos los centros")
+                             : QStringLiteral("de los votos válidos de los %1 centros%2")
+                                   .arg(Entero(centros), ambito);
 }
 
 QString Dibujo_Mapa::Texto_Estado(int codigo) const
@@ -338,7 +338,7 @@ void Dibujo_Mapa::Dibujar_Leyenda(QPainter& pintor) const
     if (std::any_of(
             cifras_.Estados.begin() + 1, cifras_.Estados.end(),
             [this](const Cifras_Estado& c) { return !Valor_Figura(figura_, c, cifras_); })) {
-        muestras.emplace_back(Color_Sin_Dato, del_filtro_
+        muestras.emplace_back(Color_Sin_Dato, !ambito_.isEmpty()
                                                   ? QStringLiteral("sin centros en el filtro")
                                                   : QStringLiteral("sin dato"));
     }

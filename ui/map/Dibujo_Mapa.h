@@ -22,9 +22,10 @@ class Dibujo_Mapa final
 public:
     explicit Dibujo_Mapa(const Cifras_Mapa& cifras);
 
-    // New figures: of every centre, or of the centres a filter lets through (the legend says
-    // which); their national figure stays the one the differences are taken from.
-    void Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro);
+    // New figures: of every centre (ambito empty), or of the centres ambito names, as the
+    // legend says after their count ("del filtro"); their national figure stays the one the
+    // differences are taken from.
+    void Poner_Cifras(const Cifras_Mapa& cifras, const QString& ambito);
     void Poner_Figura(Figura_Mapa figura);
     Figura_Mapa Figura() const { return figura_; }
     const Cifras_Mapa& Cifras() const { return cifras_; }
@@ -79,7 +80,7 @@ private:
     QStringList Texto_Caja_Exterior(std::optional<double> valor) const;
 
     Cifras_Mapa cifras_;
-    bool del_filtro_ = false;
+    QString ambito_;
     Figura_Mapa figura_ = Figura_Mapa::Porcentaje_No;
     Escala_Colores escala_;
     std::vector<Rasgo> rasgos_;

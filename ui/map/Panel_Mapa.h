@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -17,8 +18,9 @@ public:
 
     // The panel's widget, to place in the window (it owns the panel).
     virtual QWidget* Widget() = 0;
-    // The figures to map: of every centre, or of those the table's filter lets through.
-    virtual void Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro) = 0;
+    // The figures to map: of every centre (ambito empty), or of the centres ambito names after
+    // their count in the legend ("del filtro").
+    virtual void Poner_Cifras(const Cifras_Mapa& cifras, const QString& ambito) = 0;
     // The state (1-24, 99 for the vote abroad) the table's filter is restricted to, outlined on
     // the map; 0 for none.
     virtual void Marcar_Estado(int codigo) = 0;

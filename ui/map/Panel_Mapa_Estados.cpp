@@ -131,9 +131,9 @@ Panel_Mapa_Estados::Panel_Mapa_Estados(const Cifras_Mapa& cifras, QWidget* padre
     Llenar_Tabla();
 }
 
-void Panel_Mapa_Estados::Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro)
+void Panel_Mapa_Estados::Poner_Cifras(const Cifras_Mapa& cifras, const QString& ambito)
 {
-    dibujo_.Poner_Cifras(cifras, del_filtro);
+    dibujo_.Poner_Cifras(cifras, ambito);
     Llenar_Tabla();
     lienzo_->update();
 }

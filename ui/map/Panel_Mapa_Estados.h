@@ -23,7 +23,7 @@ public:
     explicit Panel_Mapa_Estados(const Cifras_Mapa& cifras, QWidget* padre = nullptr);
 
     QWidget* Widget() override { return this; }
-    void Poner_Cifras(const Cifras_Mapa& cifras, bool del_filtro) override;
+    void Poner_Cifras(const Cifras_Mapa& cifras, const QString& ambito) override;
     void Marcar_Estado(int codigo) override;
     void Al_Elegir_Estado(std::function<void(int codigo)> accion) override;
 

@@ -248,7 +248,7 @@ private slots:
         }
         cifras.Estados[21].Votos_No = 700; // 70 %
         cifras.Estados[21].Votos_Si = 300;
-        panel_->Poner_Cifras(cifras, true);
+        panel_->Poner_Cifras(cifras, QStringLiteral("del filtro"));
         const Dibujo_Mapa& dibujo = panel_->Dibujo();
         const Color_RGB c = dibujo.Escala().Color(70.0);
         QCOMPARE(dibujo.Color(Rasgo_De(dibujo, 21)), QColor(c.r, c.g, c.b));
