@@ -18,7 +18,8 @@ struct Cifras_Estado
     int32_t Centros = 0; // centres with results
     int64_t Votos_No = 0;
     int64_t Votos_Si = 0;
-    // The centres with published figures among them, and what was published for them.
+    // The centres with published figures and registered voters among them (those a turnout
+    // is taken over), and what was published for them.
     int32_t Centros_Publicados = 0;
     int64_t Registrados = 0;
     int64_t Nulos = 0;

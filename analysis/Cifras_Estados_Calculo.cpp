@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map's figures summed from the records, apart from the scales: the map's module links
-// the scales alone, and so never the data core's lists.
+// the scales alone, and so never the data core's lists. A published centre without registered
+// voters has no turnout: its votes must not enter one, or they would raise it.
 #include "Cifras_Estados.h"
 
 namespace {
@@ -37,7 +38,7 @@ Cifras_Mapa Calcular_Cifras_Mapa(const Unidad_99& datos, const Lista_Procedencia
     const auto centros = datos.Lista_Centros();
     for (const TRegistro_Procedencia& p : procedencia.Registros()) {
         const int32_t i = datos.Buscar_Centro(p.Numero);
-        if (i < 0) {
+        if (i < 0 || p.Registrados <= 0) {
             continue;
         }
         for (Cifras_Estado* c :
@@ -59,7 +60,7 @@ Cifras_Mapa Calcular_Cifras_Mapa(const Tabla_Analisis& tabla, std::span<const in
         ++c.Centros;
         c.Votos_No += centro.Votos_No;
         c.Votos_Si += centro.Votos_Si;
-        if (centro.Publicada) {
+        if (centro.Publicada && centro.Registrados > 0) {
             ++c.Centros_Publicados;
             c.Registrados += centro.Registrados;
             c.Nulos += centro.Nulos;

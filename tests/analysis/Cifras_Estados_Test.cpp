@@ -53,7 +53,7 @@ Suma_Independiente Sumar(uint8_t estado)
     }
     for (const TRegistro_Procedencia& p : Cargados().procedencia.Registros()) {
         for (const TRegistro_Centros& c : datos.Lista_Centros()) {
-            if (c.Numero == p.Numero && c.Estado == estado) {
+            if (c.Numero == p.Numero && c.Estado == estado && p.Registrados > 0) {
                 int64_t validos = 0;
                 for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {
                     if (std::stoi(m.Clave.substr(0, 6)) == p.Numero) {
@@ -103,7 +103,8 @@ TEST(Cifras_Mapa, Nation_Is_Every_State_And_The_Vote_Abroad)
     EXPECT_EQ(suma.Votos_No, mapa.Nacional.Votos_No);
     EXPECT_EQ(suma.Votos_Si, mapa.Nacional.Votos_Si);
     EXPECT_EQ(suma.Centros, mapa.Nacional.Centros);
-    EXPECT_EQ(suma.Centros_Publicados, 6265);
+    // The published centres less the five without registered voters.
+    EXPECT_EQ(suma.Centros_Publicados, 6260);
     EXPECT_EQ(suma.Centros_Publicados, mapa.Nacional.Centros_Publicados);
     EXPECT_EQ(suma.Registrados, mapa.Nacional.Registrados);
 }
@@ -127,7 +128,7 @@ TEST(Cifras_Mapa, From_The_Analysis_Table)
     int64_t registrados = 0;
     for (size_t i = 0; i < tabla.Centros.size(); ++i) {
         const Centro_Analisis& c = tabla.Centros[i];
-        if (tabla.Lugar_De(c).Estado == 21 && c.Publicada) {
+        if (tabla.Lugar_De(c).Estado == 21 && c.Publicada && c.Registrados > 0) {
             filas.push_back(static_cast<int>(i));
             registrados += c.Registrados;
         }
@@ -139,6 +140,38 @@ TEST(Cifras_Mapa, From_The_Analysis_Table)
     EXPECT_EQ(zulia.Estados[9], Cifras_Estado{});
     EXPECT_EQ(zulia.Exterior, Cifras_Estado{});
     EXPECT_EQ(zulia.Nacional, listas.Nacional);
+}
+
+TEST(Cifras_Mapa, Turnout_Only_Over_Centres_With_Registered_Voters)
+{
+    Tabla_Analisis tabla;
+    tabla.Lugares.resize(2);
+    tabla.Lugares[0].Estado = 3;
+    tabla.Lugares[1].Estado = Codigo_Exterior;
+    auto centro = [&tabla](int lugar, int no, int si, int registrados, int nulos, bool publicada) {
+        Centro_Analisis c;
+        c.Lugar = lugar;
+        c.Votos_No = no;
+        c.Votos_Si = si;
+        c.Publicada = publicada;
+        c.Registrados = registrados;
+        c.Nulos = nulos;
+        tabla.Centros.push_back(c);
+    };
+    centro(0, 60, 20, 100, 5, true);
+    centro(0, 30, 10, 0, 0, true); // published, but no registered voters
+    centro(0, 1, 9, 0, 0, false);  // reconstructed
+    centro(1, 2, 2, 0, 0, false);
+    const Cifras_Mapa mapa = Calcular_Cifras_Mapa(tabla, std::vector<int>{0, 1, 2, 3});
+    const Cifras_Estado& apure = mapa.Estados[3];
+    EXPECT_EQ(apure.Centros, 3);
+    EXPECT_DOUBLE_EQ(apure.Porcentaje_No(), 100.0 * 91 / 130);
+    EXPECT_EQ(apure.Centros_Publicados, 1);
+    EXPECT_DOUBLE_EQ(apure.Participacion(), 85.0);
+    EXPECT_EQ(mapa.Exterior.Centros, 1);
+    EXPECT_FALSE(mapa.Exterior.Con_Participacion());
+    EXPECT_EQ(mapa.Nacional.Centros, 4);
+    EXPECT_DOUBLE_EQ(mapa.Nacional.Participacion(), 85.0);
 }
 
 TEST(Cifras_Mapa, Figures_And_Their_Scales)

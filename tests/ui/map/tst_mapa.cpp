@@ -45,6 +45,9 @@ std::map<int, Independiente> Sumar(const Unidad_99& datos, const Lista_Procedenc
         estado_de[c.Numero] = c.Estado;
     }
     for (const TRegistro_Procedencia& p : procedencia.Registros()) {
+        if (p.Registrados == 0) {
+            continue; // no turnout to take
+        }
         Independiente& s = sumas[estado_de.at(p.Numero)];
         s.registrados += p.Registrados;
         s.emitidos += validos[p.Numero] + p.Nulos;
