@@ -252,7 +252,7 @@ QStringList Dibujo_Mapa::Texto_Caja_Exterior(std::optional<double> valor) const
     QStringList lineas{
         QStringLiteral("%1, %2 centros").arg(Texto_Valor(valor), Entero(exterior.Centros))};
     if (valor && (*valor < escala_.Minimo() || *valor > escala_.Maximo())) {
-        lineas << QStringLiteral("fuera de la escala de los estados");
+        lineas << QStringLiteral("fuera de la escala");
     }
     return lineas;
 }
