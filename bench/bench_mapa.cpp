@@ -5,6 +5,7 @@
 #include "Tabla_Resultados.h"
 
 #include "Cifras_Estados.h"
+#include "Mapa_Analisis.h"
 #include "Panel_Mapa_Estados.h"
 
 #include <QApplication>
@@ -13,10 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <numeric>
 
 namespace {
 
 const Cifras_Mapa* cifras = nullptr;
+const Tabla_Analisis* centros = nullptr;
 
 struct Tamano
 {
@@ -62,14 +65,21 @@ void Repintar_Figura(benchmark::State& state, Tamano t)
     }
 }
 
+// As the window's filter changes: another state with a % NO of at least 50 %, so the figures
+// are summed again over every state, the table refilled and the state outlined.
 void Repintar_Filtro(benchmark::State& state, Tamano t)
 {
     const auto panel = Panel_Mostrado(t);
     QWidget* lienzo = panel->findChild<QWidget*>(QStringLiteral("Lienzo_Mapa"));
-    int estado = 0;
+    std::vector<int> todas(centros->Centros.size());
+    std::iota(todas.begin(), todas.end(), 0);
+    Filtro_Centros filtro;
+    filtro.Porc_No.Desde = 5000;
     for (auto _ : state) {
-        estado = estado % Estados_Mapa + 1;
-        panel->Marcar_Estado(estado);
+        filtro.Estado = static_cast<uint8_t>(filtro.Estado % Estados_Mapa + 1);
+        const Vista_Mapa vista = Vista_Del_Filtro(*centros, filtro, todas);
+        panel->Poner_Cifras(vista.Cifras, vista.Ambito);
+        panel->Marcar_Estado(vista.Estado);
         lienzo->repaint();
     }
 }
@@ -94,6 +104,8 @@ int main(int argc, char** argv)
     procedencia.Cargar(datos);
     const Cifras_Mapa calculadas = Calcular_Cifras_Mapa(datos, procedencia);
     cifras = &calculadas;
+    const Tabla_Analisis analisis = Construir_Tabla_Analisis(datos, procedencia);
+    centros = &analisis;
 
     benchmark::RegisterBenchmark("Crear_Panel_Mapa", Crear_Panel)->Unit(benchmark::kMillisecond);
     for (const Tamano& t : Tamanos) {

@@ -274,7 +274,7 @@ void Dibujo_Mapa::Dibujar(QPainter& pintor) const
     }
     for (const Rasgo& rasgo : rasgos_) {
         if (marcado_ != 0 && rasgo.codigo == marcado_) {
-            pintor.setPen(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            pintor.setPen(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
             pintor.drawPath(rasgo.trazo);
         }
     }
