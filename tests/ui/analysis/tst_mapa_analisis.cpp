@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -97,6 +98,8 @@ private slots:
         QTest::newRow("Zulia") << QStringLiteral("Zulia") << 21;
         QTest::newRow("Bolívar") << QStringLiteral("Bolívar") << 6;
         QTest::newRow("Distrito Capital") << QStringLiteral("Distrito Capital") << 1;
+        // The vote abroad's box beside the map.
+        QTest::newRow("Exterior") << QStringLiteral("Exterior") << int{Codigo_Exterior};
     }
 
     void Clic_Filtra_La_Tabla_Por_El_Estado()
@@ -106,9 +109,13 @@ private slots:
         // Found as a user finds it: moving over the map until the status line names it.
         auto* senalado = ventana_->findChild<QLabel*>(QStringLiteral("Estado_Senalado"));
         QPoint punto;
-        for (int y = 4; y < Lienzo()->height() && punto.isNull(); y += 5) {
-            for (int x = 4; x < Lienzo()->width() && punto.isNull(); x += 5) {
-                QTest::mouseMove(Lienzo(), {x, y});
+        for (int y = 4; y < Lienzo()->height() && punto.isNull(); y += 6) {
+            for (int x = 4; x < Lienzo()->width() && punto.isNull(); x += 6) {
+                // Straight to the map, without waiting on events: thousands of points.
+                QMouseEvent movido(QEvent::MouseMove, QPointF(x, y),
+                                   Lienzo()->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
+                                   Qt::NoModifier);
+                QApplication::sendEvent(Lienzo(), &movido);
                 if (senalado->text().startsWith(nombre + QStringLiteral(": NO "))) {
                     punto = {x, y};
                 }
