@@ -16,7 +16,7 @@ class Panel_Mapa
 public:
     virtual ~Panel_Mapa() = default;
 
-    // The panel's widget, to place in the window (it owns the panel).
+    // The panel as a widget, to place in the window; deleting the widget deletes the panel.
     virtual QWidget* Widget() = 0;
     // The figures to map: of every centre (ambito empty), or of the centres ambito names after
     // their count in the legend ("del filtro").
