@@ -86,7 +86,9 @@ Tabla_Analisis Construir_Tabla_Analisis(const Unidad_99& datos,
         fila.Numero = c.Numero;
         fila.Lugar = lugar(c);
         fila.Nombre = std::string(std::string_view(c.Nombre));
-        fila.Nombre_Plegado = Plegar_Texto(fila.Nombre, true);
+        tabla.Inicio_Nombre.push_back(static_cast<uint32_t>(tabla.Nombres_Plegados.size()));
+        tabla.Nombres_Plegados += Plegar_Texto(fila.Nombre, true);
+        tabla.Nombres_Plegados += '\n';
         fila.Mesas = suma.Mesas;
         // A centre's sum fits: its parish entry holds it in 32 bits.
         fila.Votos_No = static_cast<int32_t>(suma.No);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -39,13 +40,56 @@ std::string Plegar_Texto(std::string_view texto, bool nombre_centro)
     return plegado;
 }
 
-Criterio_Centros::Criterio_Centros(const Filtro_Centros& filtro)
-    : filtro_(filtro), nombre_(Plegar_Texto(filtro.Nombre))
+std::vector<uint8_t> Nombres_Que_Contienen(const Tabla_Analisis& tabla, std::string_view texto)
 {
+    std::vector<uint8_t> contienen(tabla.Centros.size(), 0);
+    const std::string buscado = Plegar_Texto(texto);
+    const std::string& nombres = tabla.Nombres_Plegados;
+    const std::vector<uint32_t>& inicio = tabla.Inicio_Nombre;
+    if (buscado.find('\n') != std::string::npos || inicio.size() != contienen.size()) {
+        return contienen;
+    }
+    if (buscado.empty()) {
+        contienen.assign(contienen.size(), 1);
+        return contienen;
+    }
+    const char* const base = nombres.data();
+    const char* const fin = base + nombres.size();
+    const char* desde = base;
+    std::size_t i = 0; // the centre whose name holds the last hit: hits only move forward
+    while (desde < fin) {
+        const auto* hallado = static_cast<const char*>(
+            memmem(desde, static_cast<std::size_t>(fin - desde), buscado.data(), buscado.size()));
+        if (hallado == nullptr) {
+            break;
+        }
+        const auto posicion = static_cast<uint32_t>(hallado - base);
+        while (i + 1 < inicio.size() && inicio[i + 1] <= posicion) {
+            ++i;
+        }
+        contienen[i] = 1;
+        // On after that name: one hit per centre is enough.
+        desde = i + 1 < inicio.size() ? base + inicio[i + 1] : fin;
+    }
+    return contienen;
 }
 
-bool Criterio_Centros::Cumple(const Tabla_Analisis& tabla, const Centro_Analisis& c) const
+Criterio_Centros::Criterio_Centros(const Tabla_Analisis& tabla, const Filtro_Centros& filtro)
+    : tabla_(tabla), filtro_(filtro)
 {
+    if (!filtro_.Nombre.empty()) {
+        nombres_ = Nombres_Que_Contienen(tabla_, filtro_.Nombre);
+    }
+}
+
+bool Criterio_Centros::Cumple(std::size_t i) const
+{
+    // The names first: that flag is at hand, the row may not be.
+    if (!nombres_.empty() && nombres_[i] == 0) {
+        return false;
+    }
+    const Tabla_Analisis& tabla = tabla_;
+    const Centro_Analisis& c = tabla.Centros[i];
     const Filtro_Centros& f = filtro_;
     if (f.Estado != 0) {
         const Lugar_Analisis& l = tabla.Lugar_De(c);
@@ -98,14 +142,13 @@ bool Criterio_Centros::Cumple(const Tabla_Analisis& tabla, const Centro_Analisis
         (!c.Con_Participacion() || !f.Participacion.Contiene(c.Centesimas_Participacion))) {
         return false;
     }
-    return nombre_.empty() ||
-           std::string_view(c.Nombre_Plegado).find(nombre_) != std::string_view::npos;
+    return true;
 }
 
 std::vector<int> Filtrar_Centros(const Tabla_Analisis& tabla, const Filtro_Centros& filtro,
                                  std::span<const int> orden, const std::vector<bool>* solo)
 {
-    const Criterio_Centros criterio(filtro);
+    const Criterio_Centros criterio(tabla, filtro);
     std::vector<int> filas;
     filas.reserve(orden.size());
     for (const int i : orden) {
@@ -113,7 +156,7 @@ std::vector<int> Filtrar_Centros(const Tabla_Analisis& tabla, const Filtro_Centr
         if (k >= tabla.Centros.size() || (solo != nullptr && (k >= solo->size() || !(*solo)[k]))) {
             continue;
         }
-        if (criterio.Cumple(tabla, tabla.Centros[k])) {
+        if (criterio.Cumple(k)) {
             filas.push_back(i);
         }
     }

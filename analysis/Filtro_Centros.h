@@ -64,16 +64,22 @@ struct Filtro_Centros
 // them (and "=" too in a centre's name, where two tables' rows write it so).
 std::string Plegar_Texto(std::string_view texto, bool nombre_centro = false);
 
-// A filter ready to test rows against: the name folded once.
+// Which centres' names contain the text (Windows-1252, folded here): one flag per centre of
+// tabla.Centros (1 when it does). A text with a line feed matches none.
+std::vector<uint8_t> Nombres_Que_Contienen(const Tabla_Analisis& tabla, std::string_view texto);
+
+// A filter ready to test rows against: the names searched once.
 class Criterio_Centros final
 {
 public:
-    explicit Criterio_Centros(const Filtro_Centros& filtro);
-    bool Cumple(const Tabla_Analisis& tabla, const Centro_Analisis& c) const;
+    Criterio_Centros(const Tabla_Analisis& tabla, const Filtro_Centros& filtro);
+    // Whether centre i of the table passes.
+    bool Cumple(std::size_t i) const;
 
 private:
+    const Tabla_Analisis& tabla_;
     Filtro_Centros filtro_;
-    std::string nombre_;
+    std::vector<uint8_t> nombres_; // empty without a name filter
 };
 
 // The rows of orden (indices into tabla.Centros) that pass, in that order; with solo, only

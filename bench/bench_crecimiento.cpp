@@ -5,6 +5,7 @@
 //
 //   bench_crecimiento [--datos=FOLDER]   FOLDER holds tablas_x1, tablas_x4, tablas_x16 and
 //   tablas_x64
+#include "Analisis_Bench.h"
 #include "Tabla_Resultados.h"
 #include "Tablas_Archivo.h"
 #include "Ventanas_Bench.h"
@@ -95,6 +96,22 @@ void Buscar_Mesas(benchmark::State& state)
     }
 }
 
+// A filter change in the analysis window up to its repainted subtotals, over the rows of this
+// data set (made-up published figures: the larger sets have no provenance list).
+std::unique_ptr<Ventana_Analisis> analisis;
+int factor_analisis = 0;
+
+void Filtrar_Analisis(benchmark::State& state, Analisis_Bench::Cambio cambio)
+{
+    Usar_Factor(Factor(state));
+    if (factor_analisis != Factor(state)) {
+        analisis.reset();
+        analisis = Analisis_Bench::Abrir(Analisis_Bench::Tabla(Datos(), Lista_Procedencia{}));
+        factor_analisis = Factor(state);
+    }
+    Analisis_Bench::Filtrar(state, *analisis, cambio);
+}
+
 void Registrar()
 {
     for (auto [nombre, funcion] :
@@ -102,6 +119,15 @@ void Registrar()
           std::pair{"Ordenar/Votos_NO/Descendente", &Ordenar},
           std::pair{"Buscar_Mesas/Sin_Decimales/NO=50", &Buscar_Mesas}}) {
         auto* b = benchmark::RegisterBenchmark(nombre, funcion);
+        for (const int factor : Factores) {
+            b->Arg(factor);
+        }
+        b->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+    using Analisis_Bench::Cambio;
+    for (auto [nombre, cambio] : {std::pair{"Analisis_Filtrar/Pregunta", Cambio::Pregunta},
+                                  std::pair{"Analisis_Filtrar/Nombre", Cambio::Nombre}}) {
+        auto* b = benchmark::RegisterBenchmark(nombre, Filtrar_Analisis, cambio);
         for (const int factor : Factores) {
             b->Arg(factor);
         }
@@ -130,11 +156,19 @@ int main(int argc, char** argv)
     Ventanas_Bench entorno(tablas.at(1)->Tablas());
     ventanas = &entorno;
     Registrar();
-    // The list fill formats no row, so even 64 times the data fills in under 20 ms.
+    // The list fill formats no row, so even 64 times the data fills in under 20 ms; a filter
+    // change in the analysis window takes at most a frame, 16 ms.
     Tabla_Resultados informe(
-        [](const std::string& nombre) { return nombre == "Mostrar_Mesas/64" ? 20.0 : 0.0; }, tabla);
+        [](const std::string& nombre) {
+            if (nombre == "Mostrar_Mesas/64") {
+                return 20.0;
+            }
+            return nombre.starts_with("Analisis_Filtrar") && nombre.ends_with("/64") ? 16.0 : 0.0;
+        },
+        tabla);
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
+    analisis.reset();
     ventanas = nullptr;
     return 0;
 }

@@ -2,6 +2,8 @@
 // Every operation a user waits on, run on the real windows over the embedded tables: the load,
 // the mesa list fill, the sorts with their refill, the searches, the tree and its level grids
 // and the pie panel. Each operation is driven through the handler the program itself calls.
+#include "Analisis_Bench.h"
+#include "Procedencia.h"
 #include "Tabla_Resultados.h"
 #include "Tablas_Archivo.h"
 #include "Ventanas_Bench.h"
@@ -154,6 +156,57 @@ void Mostrar_Torta(benchmark::State& state)
     }
 }
 
+// "Análisis de centros": its first opening (the rows drawn from the lists, the window built,
+// shown and painted), then filter changes and sorts in the one window they share.
+std::unique_ptr<Ventana_Analisis> analisis;
+
+Ventana_Analisis& Analisis()
+{
+    if (!analisis) {
+        analisis = Analisis_Bench::Abrir(Analisis_Bench::Tabla(Datos(), Procedencia()));
+    }
+    return *analisis;
+}
+
+void Abrir_Analisis(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto ventana = Analisis_Bench::Abrir(Analisis_Bench::Tabla(Datos(), Procedencia()));
+        state.PauseTiming();
+        ventana.reset();
+        state.ResumeTiming();
+    }
+}
+
+void Filtrar_Analisis(benchmark::State& state, Analisis_Bench::Cambio cambio)
+{
+    Analisis_Bench::Filtrar(state, Analisis(), cambio);
+}
+
+void Repintar_Analisis(benchmark::State& state)
+{
+    Analisis_Bench::Repintar(state, Analisis());
+}
+
+void Ordenar_Analisis(benchmark::State& state, Columna_Centro columna)
+{
+    Analisis_Bench::Ordenar(state, Analisis(), columna);
+}
+
+// The first sort by a name column draws the collation ranks of its texts.
+void Ordenar_Analisis_Primera(benchmark::State& state, Columna_Centro columna)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ventana = Analisis_Bench::Abrir(Analisis_Bench::Tabla(Datos(), Procedencia()));
+        state.ResumeTiming();
+        ventana->Ordenar(columna, false);
+        state.PauseTiming();
+        ventana.reset();
+        state.ResumeTiming();
+    }
+}
+
 benchmark::internal::Benchmark* Ajustar(benchmark::internal::Benchmark* b)
 {
     return b->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -203,12 +256,45 @@ void Registrar()
     Ajustar(benchmark::RegisterBenchmark("Mostrar_Centros/parroquia_mayor",
                                          Elegir_Nodo<&Ventanas_Bench::Nodo_Parroquia_Mayor>));
     Ajustar(benchmark::RegisterBenchmark("Mostrar_Torta", Mostrar_Torta));
+
+    Ajustar(benchmark::RegisterBenchmark("Analisis/Abrir", Abrir_Analisis));
+    using Analisis_Bench::Cambio;
+    for (auto [nombre, cambio] :
+         {std::pair{"Estado", Cambio::Estado}, std::pair{"Nombre", Cambio::Nombre},
+          std::pair{"Porc_No", Cambio::Porc_No}, std::pair{"Pregunta", Cambio::Pregunta}}) {
+        Ajustar(benchmark::RegisterBenchmark((std::string("Analisis/Filtrar/") + nombre).c_str(),
+                                             Filtrar_Analisis, cambio));
+    }
+    Ajustar(benchmark::RegisterBenchmark("Analisis/Repintar", Repintar_Analisis));
+    constexpr std::array columnas{"Estado",  "Municipio",     "Parroquia", "Numero",
+                                  "Nombre",  "Mesas",         "Votos_No",  "Votos_Si",
+                                  "Validos", "Porc_No",       "Porc_Si",   "Registrados",
+                                  "Nulos",   "Participacion", "Forma",     "Procedencia"};
+    for (std::size_t k = 0; k < columnas.size(); ++k) {
+        Ajustar(
+            benchmark::RegisterBenchmark((std::string("Analisis/Ordenar/") + columnas[k]).c_str(),
+                                         Ordenar_Analisis, static_cast<Columna_Centro>(k)));
+    }
+    Ajustar(benchmark::RegisterBenchmark("Analisis/Ordenar_Primera/Nombre",
+                                         Ordenar_Analisis_Primera, Columna_Centro::Nombre));
+    Ajustar(benchmark::RegisterBenchmark("Analisis/Ordenar_Primera/Parroquia",
+                                         Ordenar_Analisis_Primera, Columna_Centro::Parroquia));
 }
 
 // The full list fill has 30 ms; a sort with its refill 8 ms, now that a refill formats only
 // the rows it draws; every other operation 10 ms.
 double Meta_ms(const std::string& nombre)
 {
+    // The analysis window: opened in 100 ms, a filter change in 5, a sort in 20.
+    if (nombre.starts_with("Analisis/Abrir")) {
+        return 100.0;
+    }
+    if (nombre.starts_with("Analisis/Filtrar")) {
+        return 5.0;
+    }
+    if (nombre.starts_with("Analisis/Ordenar")) {
+        return 20.0;
+    }
     if (nombre.starts_with("Mostrar_Mesas")) {
         return 30.0;
     }
@@ -241,6 +327,7 @@ int main(int argc, char** argv)
     Tabla_Resultados informe(Meta_ms, tabla);
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
+    analisis.reset();
     ventanas = nullptr;
     return 0;
 }

@@ -548,6 +548,9 @@ TEST(Exportar_Linea_Comandos, Estados_De_Salida_Y_Adonde_Va_El_Texto)
         {{"--exportar", archivo, "sobrante"}, 2, nullptr, "Uso: resultados"},
         {{"--exportar", archivo}, 1, nullptr, citado.c_str()},
         {{"--exportar", archivo + "/sub"}, 1, nullptr, archivo.c_str()},
+        {{"--analisis"}, std::nullopt, nullptr, nullptr},
+        {{"--analisis", "-platform", "offscreen"}, std::nullopt, nullptr, nullptr},
+        {{"--analisis", "--exportar", archivo}, 2, nullptr, "--analisis abre una ventana"},
     };
     for (const Caso& caso : casos) {
         std::string nombre;
@@ -557,6 +560,16 @@ TEST(Exportar_Linea_Comandos, Estados_De_Salida_Y_Adonde_Va_El_Texto)
         SCOPED_TRACE(nombre);
         const Corrida corrida = Correr(caso.Argumentos);
         EXPECT_EQ(corrida.Estado, caso.Estado);
+        std::vector<std::string> argumentos = caso.Argumentos;
+        std::vector<char*> argv{nullptr};
+        for (std::string& a : argumentos) {
+            argv.push_back(a.data());
+        }
+        // Read only when the windows start.
+        if (!caso.Estado) {
+            EXPECT_EQ(Pide_Analisis(argv),
+                      !argumentos.empty() && argumentos.front() == "--analisis");
+        }
         if (caso.En_Salida != nullptr) {
             EXPECT_NE(corrida.Salida.find(caso.En_Salida), std::string::npos) << corrida.Salida;
         } else {

@@ -14,12 +14,16 @@
 #include "Unidad_Principal.h"
 #include "Ventana_Analisis.h"
 
+#include <qcustomplot.h>
+
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +65,9 @@ const QHash<QString, QString> Publicadas{
     {QStringLiteral("07_detalles_estado"), QStringLiteral("detalles")},
     {QStringLiteral("08_busqueda_aciertos"), QStringLiteral("busqueda")},
     {QStringLiteral("10_analisis_filtrado"), QStringLiteral("analisis")},
+    {QStringLiteral("11_graficos_huella"), QStringLiteral("graficos")},
+    {QStringLiteral("11_graficos_clic"), QStringLiteral("graficos_clic")},
+    {QStringLiteral("11_graficos_digitos"), QStringLiteral("graficos_digitos")},
     {QStringLiteral("11_analisis_mapa"), QStringLiteral("mapa")},
 };
 
@@ -79,6 +86,20 @@ void Raton(QWidget& widget, QPoint punto, Qt::MouseButton boton = Qt::NoButton)
                             Qt::NoModifier);
         QApplication::sendEvent(&widget, &soltado);
     }
+}
+
+// A left click at a point of a plot's axes, as the mouse sends it.
+void Clic_En(QCustomPlot& plot, double x, double y)
+{
+    const QPointF punto(plot.xAxis->coordToPixel(x), plot.yAxis->coordToPixel(y));
+    const QPointF global = plot.mapToGlobal(punto);
+    QMouseEvent pulsado(QEvent::MouseButtonPress, punto, global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&plot, &pulsado);
+    QMouseEvent soltado(QEvent::MouseButtonRelease, punto, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&plot, &soltado);
+    QCoreApplication::processEvents();
 }
 
 // A key pressed and released where the focus is, as the keyboard sends it.
@@ -258,6 +279,40 @@ private:
     bool fallos_ = false;
 };
 
+// The charts beside the table: the fingerprint of the country with a few rows selected, its
+// digit tests and % NO histogram, then a click on a fingerprint bin, which filters the table to
+// the centres behind it.
+void Capturar_Graficos(Ventana_Analisis& analisis, Capturador& captura)
+{
+    auto* graficos = analisis.findChild<QTabWidget*>(QStringLiteral("Graficos"));
+    QWidget* huella = analisis.findChild<QWidget*>(QStringLiteral("Huella"));
+    if (graficos == nullptr || huella == nullptr) {
+        QTextStream(stderr) << "no charts panel\n";
+        return;
+    }
+    if (auto* tabla = analisis.findChild<QAbstractItemView*>(QStringLiteral("Tabla_Centros"))) {
+        tabla->selectionModel()->select(
+            QItemSelection(tabla->model()->index(0, 0), tabla->model()->index(40, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QCoreApplication::processEvents();
+    captura.Guardar(analisis, QStringLiteral("11_graficos_huella"));
+    graficos->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    captura.Guardar(analisis, QStringLiteral("11_graficos_digitos"));
+    graficos->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    captura.Guardar(analisis, QStringLiteral("11_graficos_porcentaje"));
+    graficos->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    if (auto* plot = huella->findChild<QCustomPlot*>(QStringLiteral("Plot"))) {
+        Clic_En(*plot, 72.5, 61.5);
+        captura.Guardar(analisis, QStringLiteral("11_graficos_clic"));
+    }
+    analisis.Quitar_Filtros();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -402,27 +457,26 @@ int main(int argc, char* argv[])
         captura.Guardar(ventana, QStringLiteral("08_busqueda_titulo_largo"));
     });
 
-    // "Análisis de centros": the whole country, then the analyst's question of one state: over
-    // 80 % NO with a turnout under 50 %, typed into the fields.
+    // "Análisis de centros": the whole country, then an analyst's question of one state: over
+    // 70 % NO with a turnout up to 60 %, typed into the fields.
     programa.Abrir_Analisis(0, 0, 0);
     if (Ventana_Analisis* analisis = programa.Analisis_Construida()) {
         Esperar([&] { return analisis->isVisible(); });
         QCoreApplication::processEvents();
         captura.Guardar(*analisis, QStringLiteral("10_analisis"));
         captura.Guardar_Pantalla(*analisis, QStringLiteral("00_pantalla_analisis"));
+        Capturar_Graficos(*analisis, captura);
         analisis->Filtrar_Estado(21);
         analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Porc_No_Desde"))
-            ->setText(QStringLiteral("80"));
+            ->setText(QStringLiteral("70"));
         analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Participacion_Hasta"))
-            ->setText(QStringLiteral("50"));
+            ->setText(QStringLiteral("60"));
         analisis->Ordenar(Columna_Centro::Porc_No, true);
         QCoreApplication::processEvents();
         captura.Guardar(*analisis, QStringLiteral("10_analisis_filtrado"));
         // A range typed reversed: the field says so, the table stays as it was.
-        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Mesas_Desde"))
-            ->setText(QStringLiteral("9"));
-        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Mesas_Hasta"))
-            ->setText(QStringLiteral("2"));
+        analisis->findChild<QLineEdit*>(QStringLiteral("Filtro_Porc_No_Hasta"))
+            ->setText(QStringLiteral("60"));
         QCoreApplication::processEvents();
         captura.Guardar(*analisis, QStringLiteral("10_analisis_rango_invertido"));
         // The map tab: the pointer finds Zulia on the map, then a click filters the table by it.

@@ -22,7 +22,11 @@ void Escribir_Fila(const std::string& lugar, const std::vector<Centro_Distribuci
         for (const Conteo_Digitos conteo :
              {Conteo_Digitos::No, Conteo_Digitos::Si, Conteo_Digitos::Ambos}) {
             const Prueba_Digitos p = Probar_Digitos(cifras, digito, conteo);
-            std::printf(" %.2f / %.3g (%d) |", p.Chi_Cuadrado, p.Valor_P, p.Centros_Usados);
+            if (p.Cifras_Usadas == 0) {
+                std::printf(" no published centres |");
+            } else {
+                std::printf(" %.2f / %.3g (%d) |", p.Chi_Cuadrado, p.Valor_P, p.Centros_Usados);
+            }
         }
     }
     std::printf("\n");

@@ -170,23 +170,31 @@ void Ventana_Analisis::Mostrar_Subtotales()
     };
     const double diferencia = t.Porc_No() - tabla_.Porc_No_Nacional();
     QString signo = diferencia > 0 ? QStringLiteral("+") : QString();
+    const auto cuenta = [&](int64_t n, const char* uno, const char* varios) {
+        return entero(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? uno : varios);
+    };
     QString texto =
-        QStringLiteral("%1 centros, %2 mesas · NO %3 · SI %4 · válidos %5 · %6 % NO · %7 % SI · "
+        QStringLiteral("%1, %2 · NO %3 · SI %4 · válidos %5 · %6 % NO · %7 % SI · "
                        "%8 puntos de % NO frente al total nacional (%9 %)")
-            .arg(entero(t.Centros), entero(t.Mesas), entero(t.Votos_No), entero(t.Votos_Si),
-                 entero(t.Validos()), s.Decimal_2(t.Porc_No()), s.Decimal_2(t.Porc_Si()),
+            .arg(cuenta(t.Centros, "centro", "centros"), cuenta(t.Mesas, "mesa", "mesas"),
+                 entero(t.Votos_No), entero(t.Votos_Si), entero(t.Validos()),
+                 s.Decimal_2(t.Porc_No()), s.Decimal_2(t.Porc_Si()),
                  signo + s.Decimal_2(diferencia), s.Decimal_2(tabla_.Porc_No_Nacional()));
     if (t.Centros == 0) {
         texto = QStringLiteral("Ningún centro cumple el filtro");
     }
     texto += QLatin1Char('\n');
+    const QString cifras = QStringLiteral("%1 % (electores %2, nulos %3, válidos %4)")
+                               .arg(s.Decimal_2(t.Participacion()), entero(t.Registrados),
+                                    entero(t.Nulos), entero(t.Validos_Publicados));
     if (t.Publicados == 0) {
         texto += QStringLiteral("Ninguno de estos centros tiene cifras publicadas de electores");
+    } else if (t.Publicados == 1) {
+        texto += QStringLiteral("Participación del centro con cifras publicadas: ") + cifras;
     } else {
-        texto += QStringLiteral("Participación de los %1 centros con cifras publicadas: %2 % "
-                                "(electores %3, nulos %4, válidos %5)")
-                     .arg(entero(t.Publicados), s.Decimal_2(t.Participacion()),
-                          entero(t.Registrados), entero(t.Nulos), entero(t.Validos_Publicados));
+        texto += QStringLiteral("Participación de los %1 centros con cifras publicadas: ")
+                     .arg(entero(t.Publicados)) +
+                 cifras;
     }
     Subtotales_Linea->setText(texto);
     Subtotales_Linea->setAccessibleDescription(texto);

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -59,10 +61,21 @@ QWidget* Crear_Graficos(Ventana_Analisis& ventana)
     return panel;
 }
 
+// The tab's place; the module opens just after, once the window has had its first events, so
+// that the table does not wait for the plotting library (about 14 ms) and the first charts.
+QWidget* Crear_Lugar_Graficos(Ventana_Analisis& ventana)
+{
+    auto* lugar = new QWidget;
+    auto* caja = new QVBoxLayout(lugar);
+    caja->setContentsMargins(0, 0, 0, 0);
+    QTimer::singleShot(0, lugar, [caja, &ventana] { caja->addWidget(Crear_Graficos(ventana)); });
+    return lugar;
+}
+
 } // namespace
 
 void Agregar_Graficos(Ventana_Analisis& ventana)
 {
-    ventana.Agregar_Panel([&ventana] { return Crear_Graficos(ventana); },
+    ventana.Agregar_Panel([&ventana] { return Crear_Lugar_Graficos(ventana); },
                           QStringLiteral("Distribuciones"));
 }

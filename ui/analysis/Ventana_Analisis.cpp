@@ -52,7 +52,7 @@ Ventana_Analisis::Ventana_Analisis(Tabla_Analisis tabla, std::string origen, QWi
     setWindowIcon(Icono_Programa());
     // The program ends with its main window, whatever this one is doing.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(1320, 700);
+    resize(1360, 700);
 
     orden_.resize(tabla_.Centros.size());
     std::iota(orden_.begin(), orden_.end(), 0);
@@ -253,7 +253,7 @@ void Ventana_Analisis::Crear_Tabla(QWidget* padre)
     cabecera->setSortIndicator(-1, Qt::AscendingOrder);
     cabecera->setHighlightSections(false);
     const std::array<int, static_cast<int>(Columna_Centro::Cuenta)> anchos{
-        104, 124, 124, 54, 230, 44, 62, 62, 68, 52, 52, 66, 48, 66, 150, 90};
+        96, 112, 112, 54, 214, 44, 62, 62, 64, 52, 52, 66, 48, 66, 128, 86};
     for (std::size_t k = 0; k < anchos.size(); ++k) {
         Tabla_Centros->setColumnWidth(static_cast<int>(k), anchos[k]);
     }

@@ -189,8 +189,13 @@ std::vector<QStringList> Grafico_Digitos::Filas_Tabla() const
                          l.toString(prueba_.Esperados[i], 'f', 1),
                          Numero(prueba_.Centros.Cuantos(d))});
     }
-    filas.push_back({QStringLiteral("χ²"), l.toString(prueba_.Chi_Cuadrado, 'f', 2),
-                     QStringLiteral("gl %1").arg(prueba_.Grados_Libertad),
-                     QStringLiteral("p %1").arg(l.toString(prueba_.Valor_P, 'g', 3))});
+    if (prueba_.Cifras_Usadas == 0) {
+        filas.push_back({QStringLiteral("χ²"), QStringLiteral("—"), QStringLiteral("sin cifras"),
+                         QStringLiteral("—")});
+    } else {
+        filas.push_back({QStringLiteral("χ²"), l.toString(prueba_.Chi_Cuadrado, 'f', 2),
+                         QStringLiteral("gl %1").arg(prueba_.Grados_Libertad),
+                         QStringLiteral("p %1").arg(l.toString(prueba_.Valor_P, 'g', 3))});
+    }
     return filas;
 }

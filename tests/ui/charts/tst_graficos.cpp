@@ -66,6 +66,7 @@ private slots:
     void reconstructedSwitchEntersThemAndTitlesSaySo();
     void hoverAndTableSayWhatEachBinHolds();
     void selectedRowsAreMarked();
+    void filterWithNoCentreLeavesEveryChartEmpty();
     void savedFilesOpen_data();
     void savedFilesOpen();
 
@@ -262,6 +263,22 @@ void TestGraficos::selectedRowsAreMarked()
     QCOMPARE(barras->data()->at(64)->value, 1.0);
     panel_->Marcar_Filas({});
     QCOMPARE(marcas->dataCount(), 0);
+}
+
+void TestGraficos::filterWithNoCentreLeavesEveryChartEmpty()
+{
+    panel_->Mostrar_Filas({});
+    QCOMPARE(panel_->Huella_Grafico()->Datos().Centros_Usados, 0);
+    QVERIFY(panel_->Huella_Grafico()->Titulo().contains(QStringLiteral("\n0 centros, 0 votos")));
+    QVERIFY(panel_->Ultimo_Grafico()->Titulo().contains(QStringLiteral("no hay prueba")));
+    QVERIFY(
+        panel_->Ultimo_Grafico()->Texto_Tabla().endsWith(QStringLiteral("χ²\t—\tsin cifras\t—\n")));
+    QCustomPlot* plot = panel_->Huella_Grafico()->Plot();
+    QTest::mouseClick(plot, Qt::LeftButton, {}, Pixel(plot, 50.5, 30.5));
+    QVERIFY(elegidos_.empty());
+    // and back: the same rows give the same bins
+    panel_->Mostrar_Filas(Filtradas);
+    QCOMPARE(panel_->Huella_Grafico()->Datos().Centros_Usados, 5);
 }
 
 void TestGraficos::savedFilesOpen_data()
