@@ -512,6 +512,9 @@ int main(int argc, char* argv[])
             }
             Raton(*lienzo, zulia[zulia.size() / 2], Qt::LeftButton);
             QCoreApplication::processEvents();
+            // The table's refill may have moved the pointer off the map: back over Zulia.
+            Raton(*lienzo, zulia[zulia.size() / 2]);
+            QCoreApplication::processEvents();
             captura.Guardar(*analisis, QStringLiteral("11_analisis_mapa"));
         }
         paneles->setCurrentIndex(antes);
