@@ -2,6 +2,7 @@
 // The map in the "Análisis de centros" window, opened from the charts module as the program
 // opens it: a click on a state filters the table to exactly that state's centres and says so,
 // the filter's state is outlined, and the map follows the other parts of the filter.
+#include "Cargador_Mapa.h"
 #include "Centros_Analisis.h"
 #include "Mapa_Analisis.h"
 #include "Ventana_Analisis.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -133,6 +135,16 @@ private slots:
                      .contains(QStringLiteral("lugar")),
                  qPrintable(ventana_->Descripcion_Filtro()));
         QCOMPARE(Filas_En_Negrita(), QStringList{nombre});
+    }
+
+    // Without the module the loader says so, in Spanish, with where it looked.
+    void Sin_Modulo_Lo_Dice()
+    {
+        QTemporaryDir vacia;
+        QString error;
+        QVERIFY(!Abrir_Panel_Mapa(Cifras_Mapa{}, nullptr, error, vacia.path()));
+        QVERIFY(error.startsWith(QStringLiteral("El mapa no está disponible")));
+        QVERIFY(error.contains(vacia.path() + QStringLiteral("/graficos.so")));
     }
 
     // A state chosen in the window outlines it; the other filters still map every state.
