@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Analisis_Bench.h"
 
+#include "Delegado_Recorte.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,8 +59,10 @@ std::unique_ptr<Ventana_Analisis> Abrir(Tabla_Analisis tabla)
     return ventana;
 }
 
-void Filtrar(benchmark::State& state, Ventana_Analisis& ventana, Cambio cambio)
+void Filtrar(benchmark::State& state, Ventana_Analisis& ventana, Cambio cambio, bool textos_nuevos)
 {
+    auto* delegado = qobject_cast<Delegado_Recorte*>(
+        ventana.findChild<QTableView*>(QStringLiteral("Tabla_Centros"))->itemDelegate());
     ventana.Quitar_Filtros();
     if (cambio == Cambio::Pregunta) {
         ventana.Filtrar_Estado(21);
@@ -67,6 +71,9 @@ void Filtrar(benchmark::State& state, Ventana_Analisis& ventana, Cambio cambio)
     Pintar(ventana);
     bool ida = true;
     for (auto _ : state) {
+        if (textos_nuevos && delegado != nullptr) {
+            delegado->Olvidar_Textos();
+        }
         switch (cambio) {
         case Cambio::Estado:
             ventana.Filtrar_Estado(ida ? 21 : 0);

@@ -30,7 +30,10 @@ enum class Cambio
     Porc_No,
     Pregunta,
 };
-void Filtrar(benchmark::State& state, Ventana_Analisis& ventana, Cambio cambio);
+// With textos_nuevos, the texts laid out for earlier paints are forgotten first: the cost of
+// rows never shown before.
+void Filtrar(benchmark::State& state, Ventana_Analisis& ventana, Cambio cambio,
+             bool textos_nuevos = false);
 
 // The subtotals and the rows in view repainted, no change: what a paint alone costs.
 void Repintar(benchmark::State& state, Ventana_Analisis& ventana);

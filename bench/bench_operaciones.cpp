@@ -178,9 +178,9 @@ void Abrir_Analisis(benchmark::State& state)
     }
 }
 
-void Filtrar_Analisis(benchmark::State& state, Analisis_Bench::Cambio cambio)
+void Filtrar_Analisis(benchmark::State& state, Analisis_Bench::Cambio cambio, bool nuevos)
 {
-    Analisis_Bench::Filtrar(state, Analisis(), cambio);
+    Analisis_Bench::Filtrar(state, Analisis(), cambio, nuevos);
 }
 
 void Repintar_Analisis(benchmark::State& state)
@@ -263,8 +263,10 @@ void Registrar()
          {std::pair{"Estado", Cambio::Estado}, std::pair{"Nombre", Cambio::Nombre},
           std::pair{"Porc_No", Cambio::Porc_No}, std::pair{"Pregunta", Cambio::Pregunta}}) {
         Ajustar(benchmark::RegisterBenchmark((std::string("Analisis/Filtrar/") + nombre).c_str(),
-                                             Filtrar_Analisis, cambio));
+                                             Filtrar_Analisis, cambio, false));
     }
+    Ajustar(benchmark::RegisterBenchmark("Analisis/Filtrar/Porc_No/textos_nuevos", Filtrar_Analisis,
+                                         Cambio::Porc_No, true));
     Ajustar(benchmark::RegisterBenchmark("Analisis/Repintar", Repintar_Analisis));
     constexpr std::array columnas{"Estado",  "Municipio",     "Parroquia", "Numero",
                                   "Nombre",  "Mesas",         "Votos_No",  "Votos_Si",

@@ -88,6 +88,8 @@ void Ventana_Analisis::Aplicar_Filtro(bool forzar)
     filtro_ = std::move(filtro);
     aplicado_ = true;
     filas_ = ::Filtrar_Centros(tabla_, filtro_, orden_, con_solo_ ? &solo_ : nullptr);
+    // Chosen rows stand for centres the new rows may not hold.
+    Tabla_Centros->clearSelection();
     modelo_->Fijar_Filas(&filas_);
     Linea_Filtro->setText(Descripcion_Filtro());
     Mostrar_Subtotales();

@@ -16,7 +16,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -74,27 +73,33 @@ void Ventana_Analisis::Crear_Menu()
     Tabla_Centros->addAction(teclado);
 }
 
-std::pair<int, int> Ventana_Analisis::Bloque_Seleccionado() const
+std::vector<int> Ventana_Analisis::Posiciones_Elegidas() const
 {
-    const QModelIndexList elegidas = Tabla_Centros->selectionModel()->selectedRows();
-    if (elegidas.size() < 2) {
-        return {0, INT_MAX};
+    std::vector<int> posiciones;
+    for (const QModelIndex& i : Tabla_Centros->selectionModel()->selectedRows()) {
+        posiciones.push_back(i.row());
     }
-    int primera = INT_MAX;
-    int ultima = -1;
-    for (const QModelIndex& i : elegidas) {
-        primera = std::min(primera, i.row());
-        ultima = std::max(ultima, i.row());
-    }
-    return {primera, ultima};
+    std::sort(posiciones.begin(), posiciones.end());
+    return posiciones;
 }
 
-std::optional<Tabla_Guardable> Ventana_Analisis::Tabla_Para_Guardar(int primera, int ultima) const
+std::optional<Tabla_Guardable>
+Ventana_Analisis::Tabla_Para_Guardar(const std::vector<int>& posiciones) const
 {
     const int n = static_cast<int>(filas_.size());
-    primera = std::max(primera, 0);
-    ultima = std::min(ultima, n - 1);
-    if (primera > ultima) {
+    // One chosen row is where the user stands, not a choice: then the whole table, as the grids.
+    const bool todas = posiciones.size() < 2;
+    std::vector<int> filas;
+    if (todas) {
+        filas = filas_;
+    } else {
+        for (const int p : posiciones) {
+            if (p >= 0 && p < n) {
+                filas.push_back(filas_[static_cast<std::size_t>(p)]);
+            }
+        }
+    }
+    if (filas.empty()) {
         return std::nullopt;
     }
     Tabla_Exportada tabla{
@@ -106,14 +111,12 @@ std::optional<Tabla_Guardable> Ventana_Analisis::Tabla_Para_Guardar(int primera,
                      "Votos Total", "% No", "% Si", "Cifras del centro", "Electores publicados",
                      "Votos nulos publicados", "% Participación", "Forma de votación"},
         .Filas = {}};
-    if (primera > 0 || ultima < n - 1) {
-        tabla.Descripcion += "; filas " + std::to_string(primera + 1) + " a " +
-                             std::to_string(ultima + 1) + " de la tabla";
+    if (!todas) {
+        tabla.Descripcion += "; las " + std::to_string(filas.size()) + " filas elegidas";
     }
-    tabla.Filas.reserve(static_cast<std::size_t>(ultima - primera + 1));
-    for (int k = primera; k <= ultima; ++k) {
-        const Centro_Analisis& c =
-            tabla_.Centros[static_cast<std::size_t>(filas_[static_cast<std::size_t>(k)])];
+    tabla.Filas.reserve(filas.size());
+    for (const int i : filas) {
+        const Centro_Analisis& c = tabla_.Centros[static_cast<std::size_t>(i)];
         const Lugar_Analisis& l = tabla_.Lugar_De(c);
         Fila fila;
         fila.reserve(tabla.Columnas.size());
@@ -154,29 +157,28 @@ std::optional<Tabla_Guardable> Ventana_Analisis::Tabla_Para_Guardar(int primera,
                                                        : Filtro_Estado;
         nombre += QLatin1Char('-') + Nombre_Archivo(mas_bajo->currentText());
     }
-    if (primera > 0 || ultima < n - 1) {
-        nombre += QStringLiteral("-filas-%1-%2").arg(primera + 1).arg(ultima + 1);
+    if (!todas) {
+        nombre += QStringLiteral("-%1-filas").arg(filas.size());
     }
     return Tabla_Guardable{std::move(tabla), nombre};
 }
 
 void Ventana_Analisis::Guardar(bool excel)
 {
-    const auto [primera, ultima] = Bloque_Seleccionado();
-    if (const std::optional<Tabla_Guardable> guardable = Tabla_Para_Guardar(primera, ultima)) {
+    if (const std::optional<Tabla_Guardable> guardable =
+            Tabla_Para_Guardar(Posiciones_Elegidas())) {
         Guardar_Tabla(*Tabla_Centros, *guardable, excel);
     }
 }
 
 void Ventana_Analisis::Copiar() const
 {
-    const auto [primera, ultima_pedida] = Bloque_Seleccionado();
-    const int ultima = std::min(ultima_pedida, static_cast<int>(filas_.size()) - 1);
-    // One selected row is copied alone, unlike a save, which then takes the whole table.
-    const QModelIndex actual = Tabla_Centros->currentIndex();
-    const int desde = ultima_pedida == INT_MAX ? (actual.isValid() ? actual.row() : -1) : primera;
-    const int hasta = ultima_pedida == INT_MAX ? desde : ultima;
-    if (desde < 0) {
+    // The chosen rows, or the one the user stands on.
+    std::vector<int> posiciones = Posiciones_Elegidas();
+    if (posiciones.empty() && Tabla_Centros->currentIndex().isValid()) {
+        posiciones.push_back(Tabla_Centros->currentIndex().row());
+    }
+    if (posiciones.empty()) {
         return;
     }
     QStringList lineas;
@@ -185,7 +187,7 @@ void Ventana_Analisis::Copiar() const
         titulos << Modelo_Centros::Titulo(static_cast<Columna_Centro>(k));
     }
     lineas << titulos.join(QLatin1Char('\t'));
-    for (int fila = desde; fila <= hasta; ++fila) {
+    for (const int fila : posiciones) {
         if (const Centro_Analisis* c = modelo_->Centro(fila)) {
             QStringList celdas;
             for (int k = 0; k < static_cast<int>(Columna_Centro::Cuenta); ++k) {

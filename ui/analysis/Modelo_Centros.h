@@ -18,7 +18,8 @@ class Modelo_Centros final : public QAbstractTableModel
 public:
     explicit Modelo_Centros(const Tabla_Analisis& tabla, QObject* parent = nullptr);
 
-    // The rows to show (indices into tabla.Centros); the vector must outlive the next call.
+    // The rows to show (indices into tabla.Centros); the vector must outlive the next call. Call
+    // again with the same vector once its contents change.
     void Fijar_Filas(const std::vector<int>* filas);
     // The centre behind a model row; null outside the rows.
     const Centro_Analisis* Centro(int fila) const;
@@ -37,5 +38,6 @@ public:
 private:
     const Tabla_Analisis& tabla_;
     const std::vector<int>* filas_ = nullptr;
+    int cuenta_ = 0; // the rows the views know of
     Separadores separadores_ = Separadores::Del_Locale();
 };

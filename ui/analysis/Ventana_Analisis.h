@@ -61,8 +61,9 @@ public:
     // The same, the panel made by fabrica when its tab is first shown.
     void Agregar_Panel(std::function<QWidget*()> fabrica, const QString& titulo);
 
-    // What a save writes: the filtered, sorted rows primera..ultima (table rows from 0).
-    std::optional<Tabla_Guardable> Tabla_Para_Guardar(int primera, int ultima) const;
+    // What a save writes: the given table rows (positions from 0, ascending), or all the
+    // filtered rows in the table's order when none or one is given; empty without rows.
+    std::optional<Tabla_Guardable> Tabla_Para_Guardar(const std::vector<int>& posiciones) const;
 
     // Sorts by a column as a click on its header does.
     void Ordenar(Columna_Centro columna, bool descendente);
@@ -113,8 +114,8 @@ private:
     const std::vector<int32_t>& Rangos_Texto(Columna_Centro columna);
     void Guardar(bool excel);
     void Copiar() const;
-    // Selected table rows as a block (first, last); the whole table when one row or none.
-    std::pair<int, int> Bloque_Seleccionado() const;
+    // The positions of the selected table rows, ascending.
+    std::vector<int> Posiciones_Elegidas() const;
 
     Tabla_Analisis tabla_;
     std::string origen_;

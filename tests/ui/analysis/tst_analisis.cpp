@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -290,6 +292,23 @@ private slots:
         tabla->selectionModel()->select(QItemSelection(modelo->index(3, 0), modelo->index(4, 0)),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QCOMPARE(v.pais.Numeros(v.ventana->Filas_Seleccionadas()), (Numeros{60, 40, 31}));
+        // Ctrl+C: the captions, then the chosen rows as the table shows them.
+        v.ventana->show();
+        QVERIFY(QTest::qWaitForWindowActive(v.ventana.get()));
+        tabla->setFocus();
+        QTest::keyClick(tabla, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lineas = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lineas.size(), 5);
+        QVERIFY(lineas[0].startsWith(QStringLiteral("Estado\tMunicipio\tParroquia\tCentro\t")));
+        QCOMPARE(lineas[1].section(QLatin1Char('\t'), 3, 4),
+                 QStringLiteral("60\tESC. BAS. BOLIVAR"));
+        QCOMPARE(lineas[3].section(QLatin1Char('\t'), 3, 3), QStringLiteral("31"));
+        // A new filter drops the choice: its rows may hold other centres now.
+        const auto antes = cambios.count();
+        v.ventana->Filtrar_Estado(3);
+        QCOMPARE(v.ventana->Filas_Seleccionadas(), std::vector<int>{});
+        QVERIFY(cambios.count() > antes);
+        v.ventana->close();
     }
 
     void guardar_con_el_filtro()
@@ -301,19 +320,24 @@ private slots:
         QTemporaryDir carpeta;
         const QString ruta = carpeta.filePath(QStringLiteral("centros.csv"));
         QString inicial;
-        const Dialogo_Guardar real = Dialogo_Guardar_Archivo();
-        Dialogo_Guardar_Archivo() = [&](QWidget*, const QString& propuesta, const QString&,
-                                        QString*) {
-            inicial = propuesta;
-            return ruta;
+        const auto guardar = [&] {
+            const Dialogo_Guardar real = Dialogo_Guardar_Archivo();
+            Dialogo_Guardar_Archivo() = [&](QWidget*, const QString& propuesta, const QString&,
+                                            QString*) {
+                inicial = propuesta;
+                return ruta;
+            };
+            v.ventana->findChild<QAction*>(QStringLiteral("Guardar_Csv"))->trigger();
+            Dialogo_Guardar_Archivo() = real;
+            QFile archivo(ruta);
+            return archivo.open(QIODevice::ReadOnly) ? Leer_Csv(archivo.readAll().toStdString())
+                                                     : std::vector<std::vector<std::string>>{};
         };
-        v.ventana->findChild<QAction*>(QStringLiteral("Guardar_Csv"))->trigger();
-        Dialogo_Guardar_Archivo() = real;
+        // One chosen row: all of them, as the grids save.
+        v.Control<QTableView>("Tabla_Centros")->selectRow(1);
+        const auto registros = guardar();
         QVERIFY2(inicial.endsWith(QStringLiteral("/analisis-centros-apure.csv")),
                  qPrintable(inicial));
-        QFile archivo(ruta);
-        QVERIFY(archivo.open(QIODevice::ReadOnly));
-        const auto registros = Leer_Csv(archivo.readAll().toStdString());
         QCOMPARE(registros.size(), std::size_t{4});
         const QString procedencia = QString::fromStdString(registros[0][0]);
         QVERIFY2(procedencia.contains(QStringLiteral("lugar APURE; nombre contiene «ñ»")),
@@ -324,6 +348,20 @@ private slots:
         QCOMPARE(registros[2][17], std::string("81.60"));
         QCOMPARE(registros[3][7], std::string("CASAÑBLANCA"));
         QCOMPARE(registros[3][18], std::string("electrónica, no transmitida"));
+
+        // Two chosen rows, the second first in the file as in the table.
+        v.ventana->Ordenar(Columna_Centro::Numero, true);
+        auto* tabla = v.Control<QTableView>("Tabla_Centros");
+        tabla->selectionModel()->select(tabla->model()->index(0, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        tabla->selectionModel()->select(tabla->model()->index(1, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto dos = guardar();
+        QVERIFY2(inicial.endsWith(QStringLiteral("/analisis-centros-apure-2-filas.csv")),
+                 qPrintable(inicial));
+        QCOMPARE(dos.size(), std::size_t{4});
+        QCOMPARE(dos[2][6], std::string("50"));
+        QVERIFY(QString::fromStdString(dos[0][0]).contains(QStringLiteral("las 2 filas elegidas")));
     }
 
     void teclado_y_nombres_accesibles()
