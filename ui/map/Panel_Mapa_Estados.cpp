@@ -111,6 +111,7 @@ Panel_Mapa_Estados::Panel_Mapa_Estados(const Cifras_Mapa& cifras, QWidget* padre
     });
     connect(ver_tabla_, &QPushButton::toggled, this, [this](bool tabla) {
         pila_->setCurrentWidget(tabla ? static_cast<QWidget*>(tabla_) : lienzo_);
+        senalado_->setVisible(!tabla); // the line speaks of the pointer over the map
         ver_tabla_->setText(tabla ? QStringLiteral("Ver el &mapa")
                                   : QStringLiteral("Ver como &tabla"));
     });
