@@ -113,12 +113,13 @@ BENCH_FLAGS        = --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_mi
 
 bench: $(DEPS_STAMP)
 	$(BENCH_CONFIGURE)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_operaciones bench_crecimiento bench_grid bench_graficos resultados
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_operaciones bench_crecimiento bench_grid bench_graficos bench_mapa resultados
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_operaciones $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/operaciones.md
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_crecimiento $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/crecimiento.md
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_graficos $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/graficos.md
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bin/bench_mapa $(BENCH_FLAGS) --tabla=$(BENCH_BUILD)/mapa.md
 	/usr/bin/python3 bench/exportar_proceso.py $(BENCH_BUILD)/bin/resultados --tabla=$(BENCH_BUILD)/exportar.md
-	@echo; cat $(BENCH_BUILD)/operaciones.md; echo; cat $(BENCH_BUILD)/crecimiento.md; echo; cat $(BENCH_BUILD)/graficos.md; echo; cat $(BENCH_BUILD)/exportar.md
+	@echo; cat $(BENCH_BUILD)/operaciones.md; echo; cat $(BENCH_BUILD)/crecimiento.md; echo; cat $(BENCH_BUILD)/graficos.md; echo; cat $(BENCH_BUILD)/mapa.md; echo; cat $(BENCH_BUILD)/exportar.md
 
 bench-startup: $(DEPS_STAMP)
 	$(BENCH_CONFIGURE)

@@ -25,7 +25,9 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -66,7 +68,25 @@ const QHash<QString, QString> Publicadas{
     {QStringLiteral("11_graficos_huella"), QStringLiteral("graficos")},
     {QStringLiteral("11_graficos_clic"), QStringLiteral("graficos_clic")},
     {QStringLiteral("11_graficos_digitos"), QStringLiteral("graficos_digitos")},
+    {QStringLiteral("11_analisis_mapa"), QStringLiteral("mapa")},
 };
+
+// The pointer moved over a widget, then (with a button) pressed and released there.
+void Raton(QWidget& widget, QPoint punto, Qt::MouseButton boton = Qt::NoButton)
+{
+    const QPointF global = widget.mapToGlobal(QPointF(punto));
+    QMouseEvent movido(QEvent::MouseMove, QPointF(punto), global, Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&widget, &movido);
+    if (boton != Qt::NoButton) {
+        QMouseEvent pulsado(QEvent::MouseButtonPress, QPointF(punto), global, boton, boton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&widget, &pulsado);
+        QMouseEvent soltado(QEvent::MouseButtonRelease, QPointF(punto), global, boton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&widget, &soltado);
+    }
+}
 
 // A left click at a point of a plot's axes, as the mouse sends it.
 void Clic_En(QCustomPlot& plot, double x, double y)
@@ -456,6 +476,45 @@ int main(int argc, char* argv[])
             ->setText(QStringLiteral("60"));
         QCoreApplication::processEvents();
         captura.Guardar(*analisis, QStringLiteral("10_analisis_rango_invertido"));
+        // The map tab: the pointer finds Zulia on the map, then a click filters the table by it.
+        analisis->Quitar_Filtros();
+        auto* paneles = analisis->findChild<QTabWidget*>(QStringLiteral("Paneles"));
+        const int antes = paneles->currentIndex();
+        for (int i = 0; i < paneles->count(); ++i) {
+            if (paneles->tabText(i) == QStringLiteral("Mapa")) {
+                paneles->setCurrentIndex(i);
+            }
+        }
+        // Built when its tab is first shown, then laid out at its size.
+        Esperar([&] {
+            const auto* l = analisis->findChild<QWidget*>(QStringLiteral("Lienzo_Mapa"));
+            return l != nullptr && l->isVisible();
+        });
+        QCoreApplication::processEvents();
+        if (QWidget* lienzo = analisis->findChild<QWidget*>(QStringLiteral("Lienzo_Mapa"))) {
+            auto* senalado = analisis->findChild<QLabel*>(QStringLiteral("Estado_Senalado"));
+            // Every point of the scan inside it; the middle one is well within.
+            std::vector<QPoint> zulia;
+            for (int y = 4; y < lienzo->height(); y += 6) {
+                for (int x = 4; x < lienzo->width(); x += 6) {
+                    Raton(*lienzo, {x, y});
+                    if (senalado->text().startsWith(QStringLiteral("Zulia:"))) {
+                        zulia.emplace_back(x, y);
+                    }
+                }
+            }
+            if (zulia.empty()) {
+                QTextStream(stderr) << "Zulia not found on the map\n";
+                return 1;
+            }
+            Raton(*lienzo, zulia[zulia.size() / 2], Qt::LeftButton);
+            QCoreApplication::processEvents();
+            // The table's refill may have moved the pointer off the map: back over Zulia.
+            Raton(*lienzo, zulia[zulia.size() / 2]);
+            QCoreApplication::processEvents();
+            captura.Guardar(*analisis, QStringLiteral("11_analisis_mapa"));
+        }
+        paneles->setCurrentIndex(antes);
         analisis->close();
     } else {
         QTextStream(stderr) << "no analysis window\n";

@@ -3,6 +3,7 @@
 
 #include "Centros_Analisis.h"
 #include "Graficos_Analisis.h"
+#include "Mapa_Analisis.h"
 #include "Tablas_Resultados.h"
 #include "Unidad_Detalles.h"
 #include "Ventana_Analisis.h"
@@ -94,6 +95,7 @@ void Arranque_Programa::Abrir_Analisis(int estado, int municipio, int parroquia)
         analisis_->Fijar_Abrir_Centro(
             [this](const Lugar_Analisis& lugar, int32_t numero) { Abrir_Centro(lugar, numero); });
         Agregar_Graficos(*analisis_);
+        Agregar_Mapa(*analisis_);
     }
     analisis_->Mostrar_Lugar(estado, municipio, parroquia);
     analisis_->show();

@@ -138,6 +138,15 @@ void TForm1::Crear_Tab_Acerca()
     connect(MyWebAddress, &TLinkLabel::mouseEntered, this, &TForm1::MyWebAddressMouseEnter);
     connect(MyWebAddress, &TLinkLabel::mouseLeft, this, &TForm1::MyWebAddressMouseLeave);
 
+    // The state outlines' licence asks for their attribution wherever the program shows or
+    // ships them; it goes in the free strip between the two panels, which keep their places.
+    auto* atribucion = new QLabel(
+        QStringLiteral("Límites estatales: geoBoundaries (INE, OCHA), CC BY 3.0 IGO"), Tab_Acerca);
+    atribucion->setObjectName(QStringLiteral("Label_Atribucion"));
+    atribucion->setGeometry(266, 159, 480, 17);
+    atribucion->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    atribucion->setFont(Fuente_Pixeles(11, false));
+
     auto* creador = new TPanel(Tab_Acerca);
     creador->setObjectName(QStringLiteral("Panel_Creador"));
     creador->setGeometry(266, 178, 479, 159);

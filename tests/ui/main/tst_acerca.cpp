@@ -56,6 +56,7 @@ private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void textos();
+    void atribucion_de_los_limites();
     void animacion();
     void primer_tick_detiene_el_reloj();
     void ritmo_de_la_animacion();
@@ -84,6 +85,30 @@ void Prueba_Acerca::textos()
     QCOMPARE(v.Control("Muestra6")->geometry(), QRect(110, 126, 350, 17));
     QCOMPARE(v.Control<TStaticText>("StaticText5")->Color(), QColor::fromRgb(Color_Celeste));
     QCOMPARE(v.Control("fcShapeBtn3")->geometry(), QRect(24, 288, 217, 49));
+}
+
+// The boundary file's attribution sits between the two panels, touching no other control.
+void Prueba_Acerca::atribucion_de_los_limites()
+{
+    Ventana_Prueba v(Tablas_Pequenas());
+    QVERIFY(v.Abrir());
+    v.Pulsar("fcButtonGroup4fcShapeBtn9");
+    const QWidget* atribucion = v.Control("Label_Atribucion");
+    QCOMPARE(v.Control<QLabel>("Label_Atribucion")->text(),
+             QStringLiteral("Límites estatales: geoBoundaries (INE, OCHA), CC BY 3.0 IGO"));
+    const std::pair<const char*, QRect> vecinos[] = {
+        {"Panel_Imagen", QRect(24, 6, 220, 251)},
+        {"fcShapeBtn3", QRect(24, 288, 217, 49)},
+        {"Panel_Datos_Mios", QRect(266, 6, 480, 150)},
+        {"Panel_Creador", QRect(266, 178, 479, 159)},
+    };
+    for (const auto& [nombre, lugar] : vecinos) {
+        QCOMPARE(v.Control(nombre)->geometry(), lugar);
+        QVERIFY2(!lugar.intersects(atribucion->geometry()), nombre);
+    }
+    QVERIFY(atribucion->isVisible());
+    QVERIFY(atribucion->fontMetrics().horizontalAdvance(
+                v.Control<QLabel>("Label_Atribucion")->text()) <= atribucion->width());
 }
 
 void Prueba_Acerca::animacion()
