@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The string grid's scroll bars: the style draws a bar again only when its look changes, and a
+// repaint shows the same pixels.
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+#include "GridScrollBar.h"
+#include "TAdvStringGrid.h"
+
+namespace {
+
+} // namespace
+
+class TestGridBarras final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void styleDrawsOnlyANewLook();
+};
+
+void TestGridBarras::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Layout passes repaint the bars though nothing on them changed: those repaints show the pixels
+// the style drew, where it drew them, and a change of range, page or position has it draw anew.
+void TestGridBarras::styleDrawsOnlyANewLook()
+{
+    const auto pantalla = [](const QWidget& ventana) {
+        return ventana.screen()->grabWindow(ventana.winId()).toImage();
+    };
+    TAdvStringGrid grid;
+    grid.setColCount(12);
+    grid.setRowCount(400);
+    grid.setScrollBars(true);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto* horizontal = qobject_cast<GridScrollBar*>(grid.horizontalScrollBar());
+    auto* vertical = qobject_cast<GridScrollBar*>(grid.verticalScrollBar());
+    QVERIFY(horizontal != nullptr && vertical != nullptr);
+    QTRY_VERIFY(horizontal->isVisible() && vertical->isVisible());
+    QTRY_VERIFY(horizontal->StyleDrawings() > 0 && vertical->StyleDrawings() > 0);
+    QCoreApplication::sendPostedEvents();
+    // Both bars drawn by the style last: away from their look and back.
+    for (GridScrollBar* barra : {horizontal, vertical}) {
+        barra->setValue(barra->value() + 1);
+        barra->repaint();
+        barra->setValue(barra->value() - 1);
+        barra->repaint();
+    }
+    const QImage dibujada = pantalla(grid);
+    QVERIFY(!dibujada.isNull());
+
+    const int antes = horizontal->StyleDrawings() + vertical->StyleDrawings();
+    for (int i = 0; i < 3; ++i) {
+        grid.setColWidths(3, 80 + i % 2); // each a layout pass over unchanged bars
+        grid.setColWidths(3, 80 + i % 2 + 1);
+        grid.setColWidths(3, 64);
+        horizontal->repaint();
+        vertical->repaint();
+    }
+    QCOMPARE(horizontal->StyleDrawings() + vertical->StyleDrawings(), antes);
+    QCOMPARE(pantalla(grid), dibujada);
+
+    vertical->setValue(vertical->value() + 10);
+    vertical->repaint();
+    QCOMPARE(vertical->StyleDrawings() + horizontal->StyleDrawings(), antes + 1);
+    QVERIFY(pantalla(grid) != dibujada);
+    vertical->setValue(vertical->value() - 10);
+    vertical->repaint();
+    vertical->repaint();
+    QCOMPARE(vertical->StyleDrawings() + horizontal->StyleDrawings(), antes + 2);
+    QCOMPARE(pantalla(grid), dibujada);
+    const int maximo = vertical->maximum();
+    grid.setRowCount(800);
+    QTRY_VERIFY(vertical->maximum() > maximo);
+    vertical->repaint();
+    QCOMPARE(vertical->StyleDrawings() + horizontal->StyleDrawings(), antes + 3);
+}
+
+QTEST_MAIN(TestGridBarras)
+#include "tst_grid_barras.moc"
