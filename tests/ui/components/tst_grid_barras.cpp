@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The string grid's scroll bars: the style draws a bar again only when its look changes, and a
-// repaint shows the same pixels.
+// The string grid's scroll bars and fixed-cell headers: the style draws a bar again only when
+// its look changes, and a repaint shows the same pixels; the headers' size hints take no row
+// texts.
 #include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTest>
 
@@ -12,6 +14,23 @@
 
 namespace {
 
+// Gives filas rows and counts those it makes.
+struct Fuente_Contada final : GridRowSource
+{
+    int filas = 0;
+    mutable int hechas = 0;
+
+    int rowCount() const override { return filas; }
+    int columnCount() const override { return 4; }
+    void row(int index, std::vector<GridCell>& cells) const override
+    {
+        ++hechas;
+        for (GridCell& cell : cells) {
+            cell.text = QStringLiteral("fila %1").arg(index);
+        }
+    }
+};
+
 } // namespace
 
 class TestGridBarras final : public QObject
@@ -21,6 +40,7 @@ class TestGridBarras final : public QObject
 private slots:
     void cleanup();
     void styleDrawsOnlyANewLook();
+    void headerHintsTakeNoRowTexts();
 };
 
 void TestGridBarras::cleanup()
@@ -83,6 +103,32 @@ void TestGridBarras::styleDrawsOnlyANewLook()
     QTRY_VERIFY(vertical->maximum() > maximo);
     vertical->repaint();
     QCOMPARE(vertical->StyleDrawings() + horizontal->StyleDrawings(), antes + 3);
+}
+
+// The table view asks its headers for a size hint at every geometry update; the stock hint
+// makes and measures the fixed column's texts of up to 200 rows for it.
+void TestGridBarras::headerHintsTakeNoRowTexts()
+{
+    TAdvStringGrid grid;
+    grid.setColCount(4);
+    grid.setFixedRows(2);
+    grid.setColWidths(0, 57);
+    grid.setRowCount(5000);
+    auto fuente = std::make_shared<Fuente_Contada>();
+    fuente->filas = 4990;
+    grid.setRowSource(fuente, 2);
+    fuente->hechas = 0;
+    QCOMPARE(grid.verticalHeader()->sizeHint().width(), 57);
+    QCOMPARE(grid.horizontalHeader()->sizeHint().height(), 2 * grid.DefaultRowHeight());
+    QCOMPARE(fuente->hechas, 0);
+
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTRY_VERIFY(fuente->hechas > 0);
+    QCOMPARE(grid.verticalHeader()->width(), 57);
+    QCOMPARE(grid.horizontalHeader()->height(), 2 * grid.DefaultRowHeight());
+    QVERIFY2(fuente->hechas < 100, qPrintable(QString::number(fuente->hechas)));
 }
 
 QTEST_MAIN(TestGridBarras)
