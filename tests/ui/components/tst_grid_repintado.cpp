@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The string grid's scroll bars and fixed-cell headers: the style draws a bar again only when
-// its look changes, and a repaint shows the same pixels; the headers' size hints take no row
-// texts.
+// What a string grid paints again: the style draws a scroll bar again only when its look
+// changes, and a repaint shows the same pixels; the headers' size hints take no row texts; a batch
+// of body rows leaves the header rows unrepainted.
 #include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
+#include "GridModel.h"
 #include "GridScrollBar.h"
 #include "TAdvStringGrid.h"
 
@@ -33,7 +35,7 @@ struct Fuente_Contada final : GridRowSource
 
 } // namespace
 
-class TestGridBarras final : public QObject
+class TestGridRepintado final : public QObject
 {
     Q_OBJECT
 
@@ -41,16 +43,17 @@ private slots:
     void cleanup();
     void styleDrawsOnlyANewLook();
     void headerHintsTakeNoRowTexts();
+    void bodyBatchLeavesHeaderRows();
 };
 
-void TestGridBarras::cleanup()
+void TestGridRepintado::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 // Layout passes repaint the bars though nothing on them changed: those repaints show the pixels
 // the style drew, where it drew them, and a change of range, page or position has it draw anew.
-void TestGridBarras::styleDrawsOnlyANewLook()
+void TestGridRepintado::styleDrawsOnlyANewLook()
 {
     const auto pantalla = [](const QWidget& ventana) {
         return ventana.screen()->grabWindow(ventana.winId()).toImage();
@@ -107,7 +110,7 @@ void TestGridBarras::styleDrawsOnlyANewLook()
 
 // The table view asks its headers for a size hint at every geometry update; the stock hint
 // makes and measures the fixed column's texts of up to 200 rows for it.
-void TestGridBarras::headerHintsTakeNoRowTexts()
+void TestGridRepintado::headerHintsTakeNoRowTexts()
 {
     TAdvStringGrid grid;
     grid.setColCount(4);
@@ -131,5 +134,39 @@ void TestGridBarras::headerHintsTakeNoRowTexts()
     QVERIFY2(fuente->hechas < 100, qPrintable(QString::number(fuente->hechas)));
 }
 
-QTEST_MAIN(TestGridBarras)
-#include "tst_grid_barras.moc"
+// A fill's batch (a row source, body cells) notifies the body once and the header rows not at
+// all, so the header view does not paint them again; a batch that writes a header cell does.
+void TestGridRepintado::bodyBatchLeavesHeaderRows()
+{
+    GridModel modelo;
+    modelo.setGridColumns(4);
+    modelo.setFixed(2, 1);
+    modelo.setGridRows(50);
+    QSignalSpy cabecera(modelo.headerRows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy captions(&modelo, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cuerpo(&modelo, &QAbstractItemModel::dataChanged);
+    const auto fuente = std::make_shared<Fuente_Contada>();
+    fuente->filas = 20;
+    modelo.beginBatch();
+    modelo.setRowSource(fuente, 2);
+    modelo.rowSourceChanged();
+    modelo.setText(2, 30, QStringLiteral("propia"));
+    modelo.setText(0, 31, QStringLiteral("fija"));
+    modelo.clearRows(40, 5);
+    modelo.endBatch();
+    QCOMPARE(cabecera.count(), 0);
+    for (const QList<QVariant>& aviso : captions) {
+        QCOMPARE(aviso.at(0).value<Qt::Orientation>(), Qt::Vertical);
+    }
+    QCOMPARE(cuerpo.count(), 1);
+    QCOMPARE(modelo.data(modelo.index(28, 1)).toString(), QStringLiteral("propia"));
+
+    modelo.beginBatch();
+    modelo.setText(1, 0, QStringLiteral("Mesa"));
+    modelo.endBatch();
+    QCOMPARE(cabecera.count(), 1);
+    QCOMPARE(modelo.headerRows()->index(0, 1).data().toString(), QStringLiteral("Mesa"));
+}
+
+QTEST_MAIN(TestGridRepintado)
+#include "tst_grid_repintado.moc"
