@@ -4,12 +4,16 @@
 // of body rows leaves the header rows unrepainted.
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
 
+#include "Apariencia.h"
+#include "GridDelegate.h"
 #include "GridModel.h"
 #include "GridScrollBar.h"
 #include "TAdvStringGrid.h"
@@ -44,6 +48,7 @@ private slots:
     void styleDrawsOnlyANewLook();
     void headerHintsTakeNoRowTexts();
     void bodyBatchLeavesHeaderRows();
+    void rememberedAdvancesFollowTheFont();
 };
 
 void TestGridRepintado::cleanup()
@@ -166,6 +171,43 @@ void TestGridRepintado::bodyBatchLeavesHeaderRows()
     modelo.endBatch();
     QCOMPARE(cabecera.count(), 1);
     QCOMPARE(modelo.headerRows()->index(0, 1).data().toString(), QStringLiteral("Mesa"));
+}
+
+// The delegate remembers the advances of the texts it paints; a text it measured in one font or
+// cell is cut, or not, as a delegate that never saw it would in another.
+void TestGridRepintado::rememberedAdvancesFollowTheFont()
+{
+    QStandardItemModel modelo(1, 1);
+    modelo.setItem(0, 0, new QStandardItem(QStringLiteral("Escuela Nacional Bolivariana")));
+    const QModelIndex celda = modelo.index(0, 0);
+    const auto pintar = [&celda](const GridDelegate& delegado, const QFont& fuente, int ancho) {
+        QImage imagen(ancho, 17, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        QPainter pintor(&imagen);
+        pintor.setFont(fuente);
+        QStyleOptionViewItem opcion;
+        opcion.rect = imagen.rect();
+        opcion.features = QStyleOptionViewItem::WrapText;
+        delegado.paint(&pintor, opcion, celda);
+        return imagen;
+    };
+    const QFont pequena = Fuente_Pixeles(11);
+    const QFont grande = Fuente_Pixeles(15, true);
+    GridDelegate usado;
+    QList<QImage> vistas;
+    for (const auto& [fuente, ancho] : {std::pair{pequena, 180}, std::pair{grande, 180},
+                                        std::pair{pequena, 120}, std::pair{grande, 400}}) {
+        const QImage imagen = pintar(usado, fuente, ancho);
+        QCOMPARE(imagen, pintar(GridDelegate(), fuente, ancho));
+        vistas << imagen;
+    }
+    // The cases take both paths: the text fits the small font's cell and is cut in the large.
+    const QString texto = celda.data().toString();
+    QVERIFY(GridText::fits(texto, pequena, GridText::room(180)));
+    QVERIFY(!GridText::fits(texto, grande, GridText::room(180)));
+    QVERIFY(!GridText::fits(texto, pequena, GridText::room(120)));
+    QVERIFY(GridText::fits(texto, grande, GridText::room(400)));
+    QVERIFY(vistas[0] != vistas[1]);
 }
 
 QTEST_MAIN(TestGridRepintado)
