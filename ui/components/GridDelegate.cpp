@@ -2,6 +2,7 @@
 #include "GridDelegate.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 GridDelegate::GridDelegate(QObject* parent) : QAbstractItemDelegate(parent) {}
@@ -12,8 +13,30 @@ QStringList GridDelegate::visibleLines(const QString& text, const QFont& font, i
     if (text.isEmpty() || text.contains(u'\r') || !wordWrap || GridText::fits(text, font, width)) {
         return {text};
     }
+    return cutLines(text, font, width, height);
+}
+
+QStringList GridDelegate::cutLines(const QString& text, const QFont& font, int width, int height)
+{
     const int lines = std::max(height / std::max(QFontMetrics(font).lineSpacing(), 1), 1);
     return GridText::wrap(text, font, width, lines);
+}
+
+qreal GridDelegate::advance(const QString& text, const QFont& font, int dpi) const
+{
+    constexpr qsizetype Remembered = 4096;
+    if (dpi != advancesDpi_ || font != advancesFont_ || advances_.size() >= Remembered) {
+        advances_.clear();
+        advancesFont_ = font;
+        advancesDpi_ = dpi;
+    }
+    const auto known = advances_.constFind(text);
+    if (known != advances_.cend()) {
+        return *known;
+    }
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    advances_.insert(text, width);
+    return width;
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -37,8 +60,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             lines.replace(u'\r', u'\n');
             painter->drawText(textRect, int(alignment), lines);
         } else {
+            // As visibleLines, with the advance remembered.
+            const QFont& font = painter->font();
             const QStringList lines =
-                visibleLines(text, painter->font(), textRect.width(), textRect.height(), wrap);
+                !wrap || advance(text, font, painter->device()->logicalDpiY()) <= textRect.width()
+                    ? QStringList{text}
+                    : cutLines(text, font, textRect.width(), textRect.height());
             if (lines.size() == 1) {
                 painter->drawText(textRect, int(alignment | Qt::TextSingleLine), lines.front());
             } else {

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QColor>
+#include <QFont>
+#include <QHash>
 
 #include "GridText.h"
 
@@ -34,6 +36,15 @@ public:
                                     bool wordWrap);
 
 private:
+    // The lines of a text too wide for its area (visibleLines past the fit).
+    static QStringList cutLines(const QString& text, const QFont& font, int width, int height);
+    // A one-line text's advance in font, remembered: a screen of rows repeats many of its texts
+    // (a centre's name on each of its mesas), and every paint shows them again.
+    qreal advance(const QString& text, const QFont& font, int dpi) const;
+
+    mutable QHash<QString, qreal> advances_;
+    mutable QFont advancesFont_;
+    mutable int advancesDpi_ = 0;
     QColor selectionColor_;
     QColor lineColor_;
     int rowHeight_ = 17;

@@ -47,6 +47,17 @@ void GridHeaderView::setRowHeight(int pixels)
     viewport()->update();
 }
 
+QSize GridHeaderView::sizeHint() const
+{
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
+        return {maximumWidth(), defaultSectionSize()};
+    }
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight()) {
+        return {defaultSectionSize(), maximumHeight()};
+    }
+    return QHeaderView::sizeHint();
+}
+
 void GridHeaderView::paintCell(QPainter& painter, const QRect& rect, const QString& text,
                                const QColor& color, Qt::Alignment alignment, const Look& look)
 {

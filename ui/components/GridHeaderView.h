@@ -30,6 +30,11 @@ public:
     void setLook(const Look& look);
     void setRowHeight(int pixels); // of each header row
 
+    // Across a header whose thickness is fixed (the grid fixes both), that thickness, along it
+    // one section: the table view asks at every geometry update only to clamp it to the fixed
+    // size, and the stock hint makes and measures the texts of up to 200 sections for it.
+    QSize sizeHint() const override;
+
     // Paints one fixed cell, or merged block, into rect: text, colour and alignment as given.
     static void paintCell(QPainter& painter, const QRect& rect, const QString& text,
                           const QColor& color, Qt::Alignment alignment, const Look& look);

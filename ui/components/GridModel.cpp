@@ -5,6 +5,7 @@
 #include "GridText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -256,7 +257,7 @@ void GridModel::clearRows(int first, int count)
     cells_.clearRows(first, count);
     const int last = std::min(first + count, gridRows()) - 1;
     first = std::max(first, 0);
-    if (first > last || inBatch()) {
+    if (first > last || inBatch(first < fixedRows_)) {
         return;
     }
     if (first < fixedRows_) {
@@ -339,7 +340,7 @@ void GridModel::setRowSource(std::shared_ptr<const GridRowSource> source, int fi
 void GridModel::rowSourceChanged()
 {
     forgetCachedRow();
-    if (inBatch()) {
+    if (inBatch(false)) {
         return;
     }
     rowsChanged(std::max(sourceFirst_, fixedRows_), gridRows() - 1);
@@ -351,12 +352,17 @@ void GridModel::endBatch()
         return;
     }
     batchDirty_ = false;
-    allChanged();
+    // A batch of body rows alone (a fill) leaves the header rows, and their paint, as they are.
+    if (std::exchange(batchHeader_, false)) {
+        allChanged();
+    } else {
+        rowsChanged(fixedRows_, gridRows() - 1);
+    }
 }
 
 void GridModel::cellChanged(int col, int row)
 {
-    if (inBatch()) {
+    if (inBatch(row < fixedRows_)) {
         return;
     }
     if (row < fixedRows_) {

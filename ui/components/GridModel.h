@@ -95,9 +95,11 @@ private:
     void cellChanged(int col, int row);
     void rowsChanged(int first, int last); // grid rows, fixed column included
     void allChanged();
-    bool inBatch()
+    // Inside a batch, records a change (of the header rows too, when header) for its end.
+    bool inBatch(bool header = true)
     {
         batchDirty_ = batchDirty_ || batchDepth_ > 0;
+        batchHeader_ = batchHeader_ || (header && batchDepth_ > 0);
         return batchDepth_ > 0;
     }
 
@@ -116,4 +118,5 @@ private:
 
     int batchDepth_ = 0;
     bool batchDirty_ = false;
+    bool batchHeader_ = false; // the batch changed the header rows
 };

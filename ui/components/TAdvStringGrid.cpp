@@ -14,6 +14,7 @@
 #include "GridHeaderModel.h"
 #include "GridHeaderView.h"
 #include "GridModel.h"
+#include "GridScrollBar.h"
 
 namespace {
 
@@ -37,6 +38,17 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableView(parent)
     model_->setTextFont(font());
     header_ = new GridHeaderView(Qt::Horizontal, this);
     fixedColumn_ = new GridHeaderView(Qt::Vertical, this);
+    // The item view follows the bars it was built with; the replacements are wired to it anew.
+    setHorizontalScrollBar(new GridScrollBar(Qt::Horizontal, this));
+    setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+            &TAdvStringGrid::horizontalScrollbarAction);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TAdvStringGrid::horizontalScrollbarValueChanged);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            &TAdvStringGrid::verticalScrollbarAction);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TAdvStringGrid::verticalScrollbarValueChanged);
     setHorizontalHeader(header_);
     setVerticalHeader(fixedColumn_);
     delegate_ = new GridDelegate(this);
