@@ -12,7 +12,7 @@
 // A mesa's Clave: eight digits in the tables (six of the centre, two of the mesa). Held in the
 // record itself up to 15 characters, so a record copies and moves as plain bytes; the loader
 // makes a longer one (a centre text with leading zeros) as a view of a text its list keeps.
-// Reads like a constant std::string.
+// Reads like a constant std::string. A geography entry's six-digit Clave is held the same way.
 class Clave_Mesa final
 {
 public:

@@ -11,13 +11,15 @@
 struct TRegistro_Geografica
 {
     bool Con_Datos = false; // a centre with results has been counted into it
-    std::string Clave;      // "EEMMPP", each code zero-filled to two digits
+    Clave_Mesa Clave;       // "EEMMPP", each code zero-filled to two digits, held in the record
     uint8_t Estado = 0;
-    uint8_t Municipio = 0;     // 0 for a state entry
-    uint8_t Parroquia = 0;     // 0 for a state or municipality entry
-    std::string Nombre_Estado; // names as stored in the entry's own row
-    std::string Nombre_Municipio;
-    std::string Nombre_Parroquia;
+    uint8_t Municipio = 0; // 0 for a state entry
+    uint8_t Parroquia = 0; // 0 for a state or municipality entry
+    // The names as stored in the entry's own row: views into the compiled-in table, or into
+    // the copy the list keeps of other tables, valid while the list is.
+    std::string_view Nombre_Estado;
+    std::string_view Nombre_Municipio;
+    std::string_view Nombre_Parroquia;
     int32_t Centros = 0;
     int32_t Mesas = 0;
     int32_t Votos_No = 0;
