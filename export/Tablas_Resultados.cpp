@@ -265,8 +265,8 @@ Tabla_Exportada Tabla_Geografica(const Unidad_99& datos, const Lista_Procedencia
     tabla.Filas.reserve(entradas.size());
     for (const TRegistro_Geografica* g : entradas) {
         const uint8_t codigos[] = {g->Estado, g->Municipio, g->Parroquia};
-        const std::string_view* textos[] = {&g->Nombre_Estado, &g->Nombre_Municipio,
-                                            &g->Nombre_Parroquia};
+        const Vista_Texto* textos[] = {&g->Nombre_Estado, &g->Nombre_Municipio,
+                                       &g->Nombre_Parroquia};
         Fila fila;
         fila.reserve(tabla.Columnas.size());
         for (int i = 0; i < niveles; ++i) {

@@ -145,9 +145,10 @@ template <class Filas> void Unidad_99::Leer_Geografica(const Filas& filas, bool 
         }
         const std::string_view copia(*nombres);
         std::size_t inicio = 0;
-        const auto mover = [&copia, &inicio](std::string_view& nombre) {
-            nombre = copia.substr(inicio, nombre.size());
-            inicio += nombre.size();
+        const auto mover = [&copia, &inicio](Vista_Texto& nombre) {
+            const std::size_t largo = nombre.size();
+            nombre = copia.substr(inicio, largo);
+            inicio += largo;
         };
         for (TRegistro_Geografica& e : lista) {
             mover(e.Nombre_Estado);

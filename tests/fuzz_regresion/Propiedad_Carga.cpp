@@ -65,15 +65,15 @@ struct Estado_Carga
         const auto sin_vistas = [](const Estado_Carga& e) {
             std::vector<TRegistro_Geografica> geografica = e.Geografica;
             for (TRegistro_Geografica& g : geografica) {
-                g.Nombre_Estado = g.Nombre_Municipio = g.Nombre_Parroquia = {};
+                g.Nombre_Estado = g.Nombre_Municipio = g.Nombre_Parroquia = Vista_Texto();
             }
             std::vector<TRegistro_Centros> centros = e.Centros;
             for (TRegistro_Centros& c : centros) {
-                c.Nombre = {};
+                c.Nombre = Vista_Texto();
             }
             std::vector<TRegistro_Mesas> mesas = e.Mesas;
             for (TRegistro_Mesas& m : mesas) {
-                m.Nombre_Centro = {};
+                m.Nombre_Centro = Vista_Texto();
                 m.Clave = Clave_Mesa();
             }
             return std::tuple(std::move(geografica), std::move(centros), std::move(mesas));
