@@ -16,6 +16,12 @@ constexpr char Enie_1252 = '\xD1';
 
 std::string Nombre_Con_Enie(std::string_view nombre, bool igual_es_enie)
 {
+    // Most names are plain ASCII with no Ñ: they read the same in UTF-8.
+    if (std::ranges::none_of(nombre, [igual_es_enie](char c) {
+            return c == '#' || (igual_es_enie && c == '=') || static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        return std::string(nombre);
+    }
     std::string bytes(nombre);
     for (char& c : bytes) {
         if (c == '#' || (igual_es_enie && c == '=')) {
