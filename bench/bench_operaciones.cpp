@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -34,13 +36,24 @@ constexpr std::array Claves_Orden{"Centro_Votacion", "Votos_NO",      "Votos_SI"
                                   "Votos_Total",     "Porcentaje_NO", "Porcentaje_SI"};
 constexpr std::array Ordenes{"Ascendente", "Descendente"};
 
+// Bytes the allocator has handed out, large blocks included.
+std::size_t Bytes_Asignados()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void Cargar_Tablas_Modelo(benchmark::State& state)
 {
     Progreso_Nulo nulo;
     for (auto _ : state) {
+        const std::size_t antes = Bytes_Asignados();
         Unidad_99 datos;
         Cargar(datos, nulo);
         benchmark::DoNotOptimize(datos.Estadisticas().Total_Mesas);
+        // The heap the three result lists hold once loaded.
+        state.counters["heap_listas_MiB"] =
+            static_cast<double>(Bytes_Asignados() - antes) / (1024.0 * 1024.0);
         state.PauseTiming();
         datos.Liberar_Lista_Mesas(); // the release is not part of the load
         datos.Liberar_Lista_Centros();

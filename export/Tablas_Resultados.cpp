@@ -7,6 +7,7 @@
 #include "Sumas_Centros.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -15,6 +16,12 @@ constexpr char Enie_1252 = '\xD1';
 
 std::string Nombre_Con_Enie(std::string_view nombre, bool igual_es_enie)
 {
+    // Most names are plain ASCII with no Ñ: they read the same in UTF-8.
+    if (std::ranges::none_of(nombre, [igual_es_enie](char c) {
+            return c == '#' || (igual_es_enie && c == '=') || static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        return std::string(nombre);
+    }
     std::string bytes(nombre);
     for (char& c : bytes) {
         if (c == '#' || (igual_es_enie && c == '=')) {
@@ -37,21 +44,40 @@ Celda_Exportada Numero(int64_t valor)
 }
 
 // Centres' place columns: the three codes, then the names of the entry Buscar_Nombres finds.
-void Agregar_Lugar(Fila& fila, const Unidad_99& datos, uint8_t estado, uint8_t municipio,
-                   uint8_t parroquia)
+// Rows of one parish follow one another in the lists, so the names shown are kept for the
+// last codes asked for instead of converted again.
+class Columnas_Lugar_Previas
 {
-    std::string nombre_estado;
-    std::string nombre_municipio;
-    std::string nombre_parroquia;
-    datos.Buscar_Nombres(estado, municipio, parroquia, nombre_estado, nombre_municipio,
-                         nombre_parroquia);
-    fila.push_back(Numero(estado));
-    fila.push_back(Numero(municipio));
-    fila.push_back(Numero(parroquia));
-    fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(nombre_estado))));
-    fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(nombre_municipio))));
-    fila.push_back(Texto(Nombre_Lugar(Quitar_Prefijo(nombre_parroquia))));
-}
+public:
+    explicit Columnas_Lugar_Previas(const Unidad_99& datos) : datos_(datos) {}
+
+    void Agregar(Fila& fila, uint8_t estado, uint8_t municipio, uint8_t parroquia)
+    {
+        const uint32_t llave = uint32_t{estado} << 16 | uint32_t{municipio} << 8 | parroquia;
+        if (!valida_ || llave != llave_) {
+            std::string nombre_estado;
+            std::string nombre_municipio;
+            std::string nombre_parroquia;
+            datos_.Buscar_Nombres(estado, municipio, parroquia, nombre_estado, nombre_municipio,
+                                  nombre_parroquia);
+            nombres_[0] = Texto(Nombre_Lugar(Quitar_Prefijo(nombre_estado)));
+            nombres_[1] = Texto(Nombre_Lugar(Quitar_Prefijo(nombre_municipio)));
+            nombres_[2] = Texto(Nombre_Lugar(Quitar_Prefijo(nombre_parroquia)));
+            llave_ = llave;
+            valida_ = true;
+        }
+        fila.push_back(Numero(estado));
+        fila.push_back(Numero(municipio));
+        fila.push_back(Numero(parroquia));
+        fila.insert(fila.end(), nombres_.begin(), nombres_.end());
+    }
+
+private:
+    const Unidad_99& datos_;
+    bool valida_ = false;
+    uint32_t llave_ = 0;
+    std::array<Celda_Exportada, 3> nombres_;
+};
 
 // NO, SI, total and the two shares; the shares stay empty when no vote was cast, unless the
 // grid this mirrors shows them anyway.
@@ -189,10 +215,11 @@ Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& pro
                               Columnas({"Centro", "Nombre Centro", "Mesa"}, {"Cifras del centro"}),
                           .Filas = {}};
     tabla.Filas.reserve(mesas.size());
+    Columnas_Lugar_Previas lugar(datos);
     for (const TRegistro_Mesas* m : mesas) {
         Fila fila;
         fila.reserve(tabla.Columnas.size());
-        Agregar_Lugar(fila, datos, m->Estado, m->Municipio, m->Parroquia);
+        lugar.Agregar(fila, m->Estado, m->Municipio, m->Parroquia);
         const int32_t centro = Centro_De_Mesa(*m);
         fila.push_back(Numero(centro));
         fila.push_back(Texto(Nombre_Centro(m->Nombre_Centro)));
@@ -219,11 +246,12 @@ Tabla_Exportada Tabla_Centros(const Unidad_99& datos, const Lista_Procedencia& p
                               "% Participación", "Forma de votación"}),
         .Filas = {}};
     tabla.Filas.reserve(centros.size());
+    Columnas_Lugar_Previas lugar(datos);
     for (std::size_t i = 0; i < centros.size(); ++i) {
         const TRegistro_Centros& c = centros[i];
         Fila fila;
         fila.reserve(tabla.Columnas.size());
-        Agregar_Lugar(fila, datos, c.Estado, c.Municipio, c.Parroquia);
+        lugar.Agregar(fila, c.Estado, c.Municipio, c.Parroquia);
         fila.push_back(Numero(c.Numero));
         fila.push_back(Texto(Nombre_Centro(c.Nombre)));
         fila.push_back(Numero(sumas[i].Mesas));
@@ -265,7 +293,7 @@ Tabla_Exportada Tabla_Geografica(const Unidad_99& datos, const Lista_Procedencia
     tabla.Filas.reserve(entradas.size());
     for (const TRegistro_Geografica* g : entradas) {
         const uint8_t codigos[] = {g->Estado, g->Municipio, g->Parroquia};
-        const std::string* textos[] = {&g->Nombre_Estado, &g->Nombre_Municipio,
+        const Vista_Texto* textos[] = {&g->Nombre_Estado, &g->Nombre_Municipio,
                                        &g->Nombre_Parroquia};
         Fila fila;
         fila.reserve(tabla.Columnas.size());

@@ -95,9 +95,9 @@ void Unidad_99::Cargar_Tablas(Progreso_Carga& progreso, const Tablas_Carga& tabl
     Leer_Tablas(progreso, tablas.Geografica, tablas.Centros, tablas.Mesas, tablas.Permanentes);
 }
 
-void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas)
+void Unidad_99::Cargar_Geografica(std::span<const std::string_view> filas, bool permanentes)
 {
-    Leer_Geografica(filas);
+    Leer_Geografica(filas, permanentes);
 }
 
 void Unidad_99::Cargar_Centros(std::span<const std::string_view> filas, bool permanentes)
@@ -115,41 +115,76 @@ void Unidad_99::Leer_Tablas(Progreso_Carga& progreso, const Filas& geografica, c
                             const Filas& mesas, bool permanentes)
 {
     progreso.Mostrar_Espera("Cargando Tablas. Favor esperar...");
-    Leer_Geografica(geografica);
+    Leer_Geografica(geografica, permanentes);
     Leer_Centros(centros, permanentes);
     Leer_Mesas(mesas, progreso);
     progreso.Limpiar_Barra_Estado();
     progreso.Ocultar_Espera();
 }
 
-template <class Filas> void Unidad_99::Leer_Geografica(const Filas& filas)
+template <class Filas> void Unidad_99::Leer_Geografica(const Filas& filas, bool permanentes)
 {
     Liberar_Lista_Geografica();
     std::vector<TRegistro_Geografica>& lista = lista_geografica_.emplace();
     // Room for the municipality entries the mesa loader inserts.
     lista.reserve(filas.size() + filas.size() / 8);
-    int numero_fila = 0;
-    for (const std::string_view fila : filas) {
-        Lector_Fila lector(Tabla_Carga::Geografica, ++numero_fila, fila);
-        // The whole row is read before its entry is added: a malformed row adds nothing.
-        const uint8_t estado = lector.Codigo();
-        const std::string_view nombre_estado = lector.Texto();
-        const uint8_t municipio = lector.Codigo();
-        const std::string_view nombre_municipio = lector.Texto();
-        const uint8_t parroquia = lector.Codigo();
-        const std::string_view nombre_parroquia = lector.Texto();
-        TRegistro_Geografica& entrada = lista.emplace_back();
-        entrada.Estado = estado;
-        entrada.Nombre_Estado = nombre_estado;
-        entrada.Municipio = municipio;
-        entrada.Nombre_Municipio = nombre_municipio;
-        entrada.Parroquia = parroquia;
-        entrada.Nombre_Parroquia = nombre_parroquia;
-        const char clave[6] = {Digito(estado / 10),    Digito(estado % 10),
-                               Digito(municipio / 10), Digito(municipio % 10),
-                               Digito(parroquia / 10), Digito(parroquia % 10)};
-        entrada.Clave.assign(clave, sizeof clave);
+    // The names view the rows while they load; rows that do not outlive the list are copied
+    // into one text after the last row, or after the row that failed.
+    const auto copiar_nombres = [this, permanentes, &lista] {
+        if (permanentes) {
+            return;
+        }
+        std::size_t bytes = 0;
+        for (const TRegistro_Geografica& e : lista) {
+            bytes += e.Nombre_Estado.size() + e.Nombre_Municipio.size() + e.Nombre_Parroquia.size();
+        }
+        auto nombres = std::make_shared<std::string>();
+        nombres->reserve(bytes);
+        for (const TRegistro_Geografica& e : lista) {
+            nombres->append(e.Nombre_Estado).append(e.Nombre_Municipio).append(e.Nombre_Parroquia);
+        }
+        const std::string_view copia(*nombres);
+        std::size_t inicio = 0;
+        const auto mover = [&copia, &inicio](Vista_Texto& nombre) {
+            const std::size_t largo = nombre.size();
+            nombre = copia.substr(inicio, largo);
+            inicio += largo;
+        };
+        for (TRegistro_Geografica& e : lista) {
+            mover(e.Nombre_Estado);
+            mover(e.Nombre_Municipio);
+            mover(e.Nombre_Parroquia);
+        }
+        nombres_geografica_ = std::move(nombres);
+    };
+    try {
+        int numero_fila = 0;
+        for (const std::string_view fila : filas) {
+            Lector_Fila lector(Tabla_Carga::Geografica, ++numero_fila, fila);
+            // The whole row is read before its entry is added: a malformed row adds nothing.
+            const uint8_t estado = lector.Codigo();
+            const std::string_view nombre_estado = lector.Texto();
+            const uint8_t municipio = lector.Codigo();
+            const std::string_view nombre_municipio = lector.Texto();
+            const uint8_t parroquia = lector.Codigo();
+            const std::string_view nombre_parroquia = lector.Texto();
+            TRegistro_Geografica& entrada = lista.emplace_back();
+            entrada.Estado = estado;
+            entrada.Nombre_Estado = nombre_estado;
+            entrada.Municipio = municipio;
+            entrada.Nombre_Municipio = nombre_municipio;
+            entrada.Parroquia = parroquia;
+            entrada.Nombre_Parroquia = nombre_parroquia;
+            const char clave[6] = {Digito(estado / 10),    Digito(estado % 10),
+                                   Digito(municipio / 10), Digito(municipio % 10),
+                                   Digito(parroquia / 10), Digito(parroquia % 10)};
+            entrada.Clave = std::string_view(clave, sizeof clave);
+        }
+    } catch (...) {
+        copiar_nombres();
+        throw;
     }
+    copiar_nombres();
     // Every code is below 100, so each Clave is its three codes in six digits and comparing the
     // codes as one number answers as Comparar_Geografica does.
     std::vector<Llave_Indice> llaves(lista.size());

@@ -10,13 +10,13 @@
 #include <string_view>
 
 // A mesa's Clave: eight digits in the tables (six of the centre, two of the mesa). Held in the
-// record itself up to 15 characters, so a record copies and moves as plain bytes; the loader
+// record itself up to 12 characters, so a record copies and moves as plain bytes; the loader
 // makes a longer one (a centre text with leading zeros) as a view of a text its list keeps.
-// Reads like a constant std::string.
+// Reads like a constant std::string. A geography entry's six-digit Clave is held the same way.
 class Clave_Mesa final
 {
 public:
-    static constexpr std::size_t Capacidad = 15;
+    static constexpr std::size_t Capacidad = 12;
     static constexpr std::size_t npos = std::string_view::npos;
 
     Clave_Mesa() = default;
@@ -25,7 +25,7 @@ public:
     Clave_Mesa& operator=(std::string_view texto)
     {
         if (texto.size() > Capacidad) {
-            throw std::length_error("Clave_Mesa: clave de más de 15 caracteres");
+            throw std::length_error("Clave_Mesa: clave de más de 12 caracteres");
         }
         std::memcpy(bytes_, texto.data(), texto.size());
         largo_ = static_cast<uint8_t>(texto.size());
@@ -102,6 +102,7 @@ public:
 private:
     static constexpr uint8_t Vista_Externa = 0xFF;
 
+    static_assert(Capacidad >= sizeof(const char*) + sizeof(uint32_t)); // room for a view
     char bytes_[Capacidad]{};
     uint8_t largo_ = 0;
 };

@@ -35,6 +35,28 @@ bool Redondear(std::string& digitos, std::size_t n)
 
 std::string Digitos_Redondeados(double magnitud, int decimales)
 {
+    // Away from a tie the scaled value rounds the same as its 18 significant digits would:
+    // the product's error and the digits' are below 10^-7 while the value is below 10^9, and
+    // the fraction is farther than 10^-6 from one half.
+    constexpr double Potencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (magnitud > 0.0 && decimales >= 0 && decimales <= 6) {
+        const double escalado = magnitud * Potencias[decimales];
+        if (escalado < 1e9) {
+            const double entero = std::floor(escalado);
+            const double fraccion = escalado - entero;
+            if (std::fabs(fraccion - 0.5) > 1e-6) {
+                char buffer[16];
+                const auto valor = static_cast<long long>(entero) + (fraccion > 0.5 ? 1 : 0);
+                return std::string(buffer,
+                                   std::to_chars(buffer, buffer + sizeof buffer, valor).ptr);
+            }
+        }
+    }
+    return Digitos_Redondeados_Texto(magnitud, decimales);
+}
+
+std::string Digitos_Redondeados_Texto(double magnitud, int decimales)
+{
     if (magnitud == 0.0) {
         return "0";
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Clave_Mesa.h"
+#include "Vista_Texto.h"
 
 #include <cstdint>
 #include <string>
@@ -11,13 +12,15 @@
 struct TRegistro_Geografica
 {
     bool Con_Datos = false; // a centre with results has been counted into it
-    std::string Clave;      // "EEMMPP", each code zero-filled to two digits
+    Clave_Mesa Clave;       // "EEMMPP", each code zero-filled to two digits, held in the record
     uint8_t Estado = 0;
-    uint8_t Municipio = 0;     // 0 for a state entry
-    uint8_t Parroquia = 0;     // 0 for a state or municipality entry
-    std::string Nombre_Estado; // names as stored in the entry's own row
-    std::string Nombre_Municipio;
-    std::string Nombre_Parroquia;
+    uint8_t Municipio = 0; // 0 for a state entry
+    uint8_t Parroquia = 0; // 0 for a state or municipality entry
+    // The names as stored in the entry's own row: views into the compiled-in table, or into
+    // the copy the list keeps of other tables, valid while the list is.
+    Vista_Texto Nombre_Estado;
+    Vista_Texto Nombre_Municipio;
+    Vista_Texto Nombre_Parroquia;
     int32_t Centros = 0;
     int32_t Mesas = 0;
     int32_t Votos_No = 0;
@@ -35,7 +38,7 @@ struct TRegistro_Centros
     uint8_t Parroquia = 0;
     // A view into the compiled-in table, or into the copy the list keeps of other tables: valid
     // while the list is.
-    std::string_view Nombre;
+    Vista_Texto Nombre;
 
     bool operator==(const TRegistro_Centros&) const = default;
 };
@@ -44,7 +47,7 @@ struct TRegistro_Centros
 struct TRegistro_Mesas
 {
     Clave_Mesa Clave; // centre number zero-filled to 6, then the mesa ordinal zero-filled to 2
-    std::string_view Nombre_Centro; // the centre's Nombre, valid while the mesa list is
+    Vista_Texto Nombre_Centro; // the centre's Nombre, valid while the mesa list is
     uint8_t Estado = 0;
     uint8_t Municipio = 0;
     uint8_t Parroquia = 0;
@@ -58,6 +61,11 @@ struct TRegistro_Mesas
 };
 
 // The national counters filled while the mesas are loaded.
+// The records hold names and keys unaligned, so they pack with no gaps.
+static_assert(sizeof(TRegistro_Geografica) == 72);
+static_assert(sizeof(TRegistro_Centros) == 20);
+static_assert(sizeof(TRegistro_Mesas) == 56);
+
 struct TEstadisticas
 {
     int32_t Total_Centros = 0; // centres with results, one per tally row

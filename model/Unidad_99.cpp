@@ -90,6 +90,7 @@ std::span<const TRegistro_Mesas> Unidad_99::Lista_Mesas() const
 void Unidad_99::Liberar_Lista_Geografica()
 {
     lista_geografica_.reset();
+    nombres_geografica_.reset();
 }
 
 void Unidad_99::Liberar_Lista_Centros()
@@ -156,9 +157,9 @@ std::string Unidad_99::Nombre_Geografico(uint8_t estado, uint8_t municipio, uint
         return {};
     }
     const TRegistro_Geografica& e = (*lista_geografica_)[static_cast<std::size_t>(indice)];
-    return municipio == 0   ? e.Nombre_Estado
-           : parroquia != 0 ? e.Nombre_Parroquia
-                            : e.Nombre_Municipio;
+    return std::string(municipio == 0   ? e.Nombre_Estado
+                       : parroquia != 0 ? e.Nombre_Parroquia
+                                        : e.Nombre_Municipio);
 }
 
 int32_t Unidad_99::Insertar_Municipio(uint8_t estado, uint8_t municipio, uint8_t parroquia)

@@ -30,8 +30,8 @@ struct Tablas_Carga
     std::span<const std::string_view> Geografica;
     std::span<const std::string_view> Centros;
     std::span<const std::string_view> Mesas;
-    // The rows outlive every list (the compiled-in tables): the centre names are viewed where
-    // they stand instead of copied.
+    // The rows outlive every list (the compiled-in tables): the geography and centre names are
+    // viewed where they stand instead of copied.
     bool Permanentes = false;
 };
 
@@ -99,7 +99,8 @@ public:
     void Cargar_Tablas(Progreso_Carga& progreso, const Tablas_Carga& tablas);
 
     // The steps of Cargar_Tablas, in their order.
-    void Cargar_Geografica(std::span<const std::string_view> filas);
+    // Keeps a copy of the names unless the rows are permanent.
+    void Cargar_Geografica(std::span<const std::string_view> filas, bool permanentes = false);
     // Keeps a copy of the names unless the rows are permanent.
     void Cargar_Centros(std::span<const std::string_view> filas, bool permanentes = false);
     void Cargar_Mesas(std::span<const std::string_view> filas, Progreso_Carga& progreso);
@@ -118,13 +119,15 @@ private:
     template <class Filas>
     void Leer_Tablas(Progreso_Carga& progreso, const Filas& geografica, const Filas& centros,
                      const Filas& mesas, bool permanentes);
-    template <class Filas> void Leer_Geografica(const Filas& filas);
+    template <class Filas> void Leer_Geografica(const Filas& filas, bool permanentes);
     template <class Filas> void Leer_Centros(const Filas& filas, bool permanentes);
     template <class Filas> void Leer_Mesas(const Filas& filas, Progreso_Carga& progreso);
 
     std::optional<std::vector<TRegistro_Geografica>> lista_geografica_;
     std::optional<std::vector<TRegistro_Centros>> lista_centros_;
     std::optional<std::vector<TRegistro_Mesas>> lista_mesas_;
+    // The copy of the geography names their entries view (none for permanent rows).
+    std::shared_ptr<const std::string> nombres_geografica_;
     // The copy of the centre names their records view (none for permanent rows), shared by
     // the mesa list, which views the same names and may outlive the centre list.
     std::shared_ptr<const std::string> nombres_centros_;

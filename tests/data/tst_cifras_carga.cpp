@@ -102,7 +102,7 @@ TEST(Cifras_Carga, GeographyTree)
         if (r.Estado != s) {
             s = r.Estado;
             t = r.Municipio;
-            estados.push_back(std::to_string(r.Estado) + "-" + r.Nombre_Estado);
+            estados.push_back(std::to_string(r.Estado) + "-" + std::string(r.Nombre_Estado));
         }
         if (r.Municipio > 0 && r.Municipio != t) {
             t = r.Municipio;

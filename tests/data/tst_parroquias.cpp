@@ -48,7 +48,7 @@ public:
 
     // A name of the tables against the list's: the same, or a documented other name or
     // spelling of this very pair.
-    void Comparar(Nivel nivel, Codigos_Parroquia codigos, const std::string& tabla,
+    void Comparar(Nivel nivel, Codigos_Parroquia codigos, std::string_view tabla,
                   const std::string& lista)
     {
         if (Mismo_Nombre(tabla, lista)) {
@@ -63,8 +63,8 @@ public:
         EXPECT_EQ(lista, d->lista) << Texto(codigos);
     }
 
-    void Comparar_Niveles(Codigos_Parroquia codigos, const std::string& estado,
-                          const std::string& municipio, const Nombres_Lista& lista)
+    void Comparar_Niveles(Codigos_Parroquia codigos, std::string_view estado,
+                          std::string_view municipio, const Nombres_Lista& lista)
     {
         Comparar(Nivel::Estado, {codigos.e, 0, 0}, estado, lista.estado);
         if (codigos.m != 0) {

@@ -538,4 +538,40 @@ TEST(Exportar_Linea_Comandos, Escribe_Las_Cinco_Tablas_Y_Nada_Mas)
     EXPECT_EQ(Archivos(carpeta.Ruta()), (std::set<std::string>{"nueva", "resultados.xlsx"}));
 }
 
+// The files of the embedded tables, byte for byte as the writer of e37bc02 wrote them (their
+// 64-bit FNV-1a and size): a faster writer must not change a byte.
+TEST(Exportar_Tablas_Embebidas, Los_Archivos_Csv_No_Cambian_Un_Byte)
+{
+    struct Huella_Archivo
+    {
+        const char* tabla;
+        bool coma_decimal;
+        uint64_t fnv;
+        std::size_t bytes;
+    };
+    const Huella_Archivo huellas[] = {
+        {"mesas", false, 0xa100f759f91ededb, 1332963},
+        {"centros", false, 0x57d7f925efd159db, 1086301},
+        {"parroquias", false, 0x6918c1409d7b5123, 84301},
+        {"municipios", false, 0x1ed50da7c046c1b6, 22929},
+        {"estados", false, 0x29f6ae7ac2a3153f, 1382},
+        {"mesas", true, 0xa67776754c066e59, 1332951},
+        {"centros", true, 0xa8d6e06a7d186fe7, 1086059},
+        {"parroquias", true, 0x9e8f75e133597d7b, 84301},
+        {"municipios", true, 0x38b0703a04ae85de, 22929},
+        {"estados", true, 0x3cf662d53d3abd29, 1382},
+    };
+    const auto tablas = Tablas_Resultados(Embebidas(), Procedencia_Embebida());
+    for (const Huella_Archivo& h : huellas) {
+        const std::string texto = Texto_Csv(
+            Tabla(tablas, h.tabla), h.coma_decimal ? Formato_Csv::Coma_Decimal() : Formato_Csv{});
+        uint64_t fnv = 0xcbf29ce484222325;
+        for (const char c : texto) {
+            fnv = (fnv ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        }
+        EXPECT_EQ(texto.size(), h.bytes) << h.tabla << (h.coma_decimal ? " ;" : " ,");
+        EXPECT_EQ(fnv, h.fnv) << h.tabla << (h.coma_decimal ? " ;" : " ,");
+    }
+}
+
 } // namespace

@@ -53,6 +53,7 @@ struct Estado_Carga
     std::vector<TRegistro_Mesas> Mesas;
     // The names and keys of the records as texts: the records view them only until the next
     // load, so two loads compare these instead.
+    std::vector<std::string> Nombres_Geografica;
     std::vector<std::string> Nombres_Centros;
     std::vector<std::string> Nombres_Mesas;
     std::vector<std::string> Claves_Mesas;
@@ -62,21 +63,26 @@ struct Estado_Carga
     bool operator==(const Estado_Carga& otro) const
     {
         const auto sin_vistas = [](const Estado_Carga& e) {
+            std::vector<TRegistro_Geografica> geografica = e.Geografica;
+            for (TRegistro_Geografica& g : geografica) {
+                g.Nombre_Estado = g.Nombre_Municipio = g.Nombre_Parroquia = Vista_Texto();
+            }
             std::vector<TRegistro_Centros> centros = e.Centros;
             for (TRegistro_Centros& c : centros) {
-                c.Nombre = {};
+                c.Nombre = Vista_Texto();
             }
             std::vector<TRegistro_Mesas> mesas = e.Mesas;
             for (TRegistro_Mesas& m : mesas) {
-                m.Nombre_Centro = {};
+                m.Nombre_Centro = Vista_Texto();
                 m.Clave = Clave_Mesa();
             }
-            return std::pair(std::move(centros), std::move(mesas));
+            return std::tuple(std::move(geografica), std::move(centros), std::move(mesas));
         };
-        return std::tie(Error, Geografica_Cargada, Centros_Cargados, Mesas_Cargadas, Geografica,
-                        Nombres_Centros, Nombres_Mesas, Claves_Mesas, Estadisticas, Llamadas) ==
+        return std::tie(Error, Geografica_Cargada, Centros_Cargados, Mesas_Cargadas,
+                        Nombres_Geografica, Nombres_Centros, Nombres_Mesas, Claves_Mesas,
+                        Estadisticas, Llamadas) ==
                    std::tie(otro.Error, otro.Geografica_Cargada, otro.Centros_Cargados,
-                            otro.Mesas_Cargadas, otro.Geografica, otro.Nombres_Centros,
+                            otro.Mesas_Cargadas, otro.Nombres_Geografica, otro.Nombres_Centros,
                             otro.Nombres_Mesas, otro.Claves_Mesas, otro.Estadisticas,
                             otro.Llamadas) &&
                sin_vistas(*this) == sin_vistas(otro);
@@ -110,6 +116,11 @@ Estado_Carga Cargar(Unidad_99& datos, const Tablas_Fuzz& tablas)
     estado.Geografica.assign(geografica.begin(), geografica.end());
     estado.Centros.assign(centros.begin(), centros.end());
     estado.Mesas.assign(mesas.begin(), mesas.end());
+    for (const TRegistro_Geografica& g : estado.Geografica) {
+        estado.Nombres_Geografica.emplace_back(g.Nombre_Estado);
+        estado.Nombres_Geografica.emplace_back(g.Nombre_Municipio);
+        estado.Nombres_Geografica.emplace_back(g.Nombre_Parroquia);
+    }
     for (const TRegistro_Centros& c : estado.Centros) {
         estado.Nombres_Centros.emplace_back(c.Nombre);
     }

@@ -25,10 +25,11 @@ std::vector<std::string> Aplanar(std::span<const TRegistro_Geografica> lista)
 {
     std::vector<std::string> lineas;
     for (const TRegistro_Geografica& e : lista) {
-        lineas.push_back(e.Clave + "|" + e.Nombre_Estado + "|" + e.Nombre_Municipio + "|" +
-                         e.Nombre_Parroquia + "|" + std::to_string(e.Centros) + "|" +
-                         std::to_string(e.Mesas) + "|" + std::to_string(e.Votos_No) + "|" +
-                         std::to_string(e.Votos_Si) + "|" + (e.Con_Datos ? "si" : "no"));
+        lineas.push_back(e.Clave + "|" + std::string(e.Nombre_Estado) + "|" +
+                         std::string(e.Nombre_Municipio) + "|" + std::string(e.Nombre_Parroquia) +
+                         "|" + std::to_string(e.Centros) + "|" + std::to_string(e.Mesas) + "|" +
+                         std::to_string(e.Votos_No) + "|" + std::to_string(e.Votos_Si) + "|" +
+                         (e.Con_Datos ? "si" : "no"));
     }
     return lineas;
 }

@@ -94,6 +94,35 @@ TEST(Carga, LoadingTwiceGivesTheContentOfOneLoad)
     EXPECT_EQ(dos_veces.Estadisticas(), una_vez.Estadisticas());
 }
 
+// The names of rows that do not outlive the lists are copied: the lists read the same once the
+// rows are gone, also when a later row fails and the load stops there.
+TEST(Carga, NamesOfRowsHandedInOutliveTheRows)
+{
+    Unidad_99 datos;
+    {
+        Tablas_Prueba tablas = Tablas_Con_Municipios_Faltantes();
+        tablas.Cargar(datos);
+        for (auto* filas : {&tablas.Geografica, &tablas.Centros, &tablas.Mesas}) {
+            for (std::string& fila : *filas) {
+                std::ranges::fill(fila, '?');
+            }
+        }
+    }
+    EXPECT_EQ(Aplanar(datos.Lista_Geografica()), Geografica_Agregada);
+    EXPECT_EQ(datos.Lista_Mesas()[2].Nombre_Centro, "CENTRO AMBULATORIO URBANO");
+
+    Unidad_99 fallida;
+    {
+        std::vector<std::string> filas = {R"(3\EDO. APURE\1\MP. ACHAGUAS\2\PQ. APURITO\)",
+                                          R"(3\EDO. APURE\x\)"};
+        EXPECT_THROW(fallida.Cargar_Geografica(Vistas(filas)), Error_Carga);
+        filas.assign(2, std::string(64, '?'));
+    }
+    ASSERT_EQ(fallida.Lista_Geografica().size(), 1u);
+    EXPECT_EQ(Aplanar(fallida.Lista_Geografica()),
+              (std::vector<std::string>{"030102|EDO. APURE|MP. ACHAGUAS|PQ. APURITO|0|0|0|0|no"}));
+}
+
 TEST(Carga, MesaKeysZeroFillCentreTextAndOrdinal)
 {
     Tablas_Prueba tablas{.Geografica = {},

@@ -11,9 +11,9 @@ namespace {
 
 // A record holding the key copies as plain bytes.
 static_assert(std::is_trivially_copyable_v<Clave_Mesa>);
-static_assert(sizeof(Clave_Mesa) == 16);
+static_assert(sizeof(Clave_Mesa) == 13);
 
-// Held in place up to 15 characters, a longer text refused; a view of any length; read back as
+// Held in place up to 12 characters, a longer text refused; a view of any length; read back as
 // the text it was given, and as a string would read.
 TEST(Clave_Mesa, ReadsAsTheTextItHolds)
 {
