@@ -39,8 +39,8 @@ enum class Filtro_Ganador : uint8_t
     Empate,
 };
 
-// Which centres the table shows. Every part left at its default lets every centre through;
-// the parts combine. A place code of 0 means any.
+// Which centres the table shows. Every condition left at its default lets every centre through;
+// the conditions combine. A place code of 0 means any.
 struct Filtro_Centros
 {
     uint8_t Estado = 0;

@@ -78,7 +78,7 @@ bool Cerrado(std::string_view inicio, std::string_view fin)
            (fin.ends_with("/>") && inicio.find('>', b) + 1 == inicio.size());
 }
 
-// The part's text, inflated: its first and last bytes, and its size.
+// The zip member's text, inflated: its first and last bytes, and its size.
 std::optional<std::string> Comprobar_Parte(const Funciones_Zlib& z, std::string_view datos,
                                            uint16_t metodo, uint32_t esperado)
 {
