@@ -4,6 +4,7 @@
 #include "Orden_Mesas.h"
 #include "Rellenar_Ceros.h"
 
+#include <algorithm>
 #include <string>
 
 double Porcentaje(int32_t a, int32_t b)
@@ -90,20 +91,31 @@ std::span<const TRegistro_Mesas> Unidad_99::Lista_Mesas() const
 void Unidad_99::Liberar_Lista_Geografica()
 {
     lista_geografica_.reset();
-    nombres_geografica_.reset();
+    Retirar(std::move(nombres_geografica_));
 }
 
 void Unidad_99::Liberar_Lista_Centros()
 {
     lista_centros_.reset();
-    nombres_centros_.reset();
+    Retirar(std::move(nombres_centros_));
 }
 
 void Unidad_99::Liberar_Lista_Mesas()
 {
     lista_mesas_.reset();
-    nombres_mesas_.reset();
-    claves_largas_.clear();
+    Retirar(std::move(nombres_mesas_));
+    if (!claves_largas_.empty()) {
+        // Moving a deque keeps its elements where they are, so their views stay good.
+        Retirar(std::make_shared<const std::deque<std::string>>(std::move(claves_largas_)));
+        claves_largas_.clear();
+    }
+}
+
+void Unidad_99::Retirar(std::shared_ptr<const void> textos)
+{
+    if (textos && std::find(retirados_.begin(), retirados_.end(), textos) == retirados_.end()) {
+        retirados_.push_back(std::move(textos));
+    }
 }
 
 void Unidad_99::Ordenar_Mesas(Clave_Orden clave, bool descendente)

@@ -114,6 +114,8 @@ public:
                     int32_t votos_no, int32_t votos_si);
 
 private:
+    // Keeps the texts records of a released list may still view.
+    void Retirar(std::shared_ptr<const void> textos);
     // The loader over any sequence of rows read first to last that knows its size: views
     // handed in, or the compiled-in texts (Filas_Texto).
     template <class Filas>
@@ -134,6 +136,10 @@ private:
     std::shared_ptr<const std::string> nombres_mesas_;
     // The Claves too long to stand in their records, which view them here.
     std::deque<std::string> claves_largas_;
+    // The names and long Claves of lists since released or loaded again. Records copied out of
+    // a list (a grid's rows, a search's hits) still view them, so they live as long as this
+    // object; only tables handed in (tests, benchmarks) make any.
+    std::vector<std::shared_ptr<const void>> retirados_;
     TEstadisticas estadisticas_;
 };
 

@@ -123,6 +123,38 @@ TEST(Carga, NamesOfRowsHandedInOutliveTheRows)
               (std::vector<std::string>{"030102|EDO. APURE|MP. ACHAGUAS|PQ. APURITO|0|0|0|0|no"}));
 }
 
+// Records copied out of the lists (a grid's rows, a search's hits) keep reading their names and
+// keys when other tables are loaded and the lists released.
+TEST(Carga, RecordsCopiedOutOfTheListsOutliveALaterLoad)
+{
+    Unidad_99 datos;
+    Tablas_Con_Municipios_Faltantes().Cargar(datos);
+    const TRegistro_Mesas mesa = datos.Lista_Mesas()[2];
+    const TRegistro_Centros centro = datos.Lista_Centros()[0];
+    const TRegistro_Geografica entrada = datos.Lista_Geografica()[0];
+    const std::string nombre_mesa(std::string_view(mesa.Nombre_Centro));
+    const std::string nombre_centro(std::string_view(centro.Nombre));
+    const std::string nombre_estado(std::string_view(entrada.Nombre_Estado));
+    const std::string clave(std::string_view(mesa.Clave));
+
+    Tablas_Prueba otras = Tablas_Con_Municipios_Faltantes();
+    for (auto* filas : {&otras.Geografica, &otras.Centros, &otras.Mesas}) {
+        for (std::string& fila : *filas) {
+            std::ranges::replace(fila, 'A', 'Z');
+        }
+    }
+    otras.Cargar(datos);
+    datos.Liberar_Lista_Mesas();
+    datos.Liberar_Lista_Centros();
+    datos.Liberar_Lista_Geografica();
+    Tablas_Con_Municipios_Faltantes().Cargar(datos);
+
+    EXPECT_EQ(std::string_view(mesa.Nombre_Centro), nombre_mesa);
+    EXPECT_EQ(std::string_view(centro.Nombre), nombre_centro);
+    EXPECT_EQ(std::string_view(entrada.Nombre_Estado), nombre_estado);
+    EXPECT_EQ(std::string_view(mesa.Clave), clave);
+}
+
 TEST(Carga, MesaKeysZeroFillCentreTextAndOrdinal)
 {
     Tablas_Prueba tablas{.Geografica = {},
