@@ -23,7 +23,7 @@ double Centro_Analisis::Participacion() const
     if (!Con_Participacion()) {
         return 0.0;
     }
-    return 100.0 * (static_cast<double>(Validos()) + Nulos) / Registrados;
+    return ::Participacion(Validos(), Nulos, Registrados).value_or(0.0);
 }
 
 double Tabla_Analisis::Porc_No_Nacional() const
@@ -36,7 +36,7 @@ Tabla_Analisis Construir_Tabla_Analisis(const Unidad_99& datos,
                                         const Lista_Procedencia& procedencia)
 {
     const std::span<const TRegistro_Centros> centros = datos.Lista_Centros();
-    const std::vector<Suma_Centro> sumas = Sumar_Centros(datos);
+    const std::vector<Suma_Centro> sumas = Sumas_Por_Centro(datos);
 
     Tabla_Analisis tabla;
     const std::span<const TRegistro_Geografica> geografia = datos.Lista_Geografica();

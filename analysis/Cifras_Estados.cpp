@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cifras_Estados.h"
 
+#include "Reglas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -29,9 +31,7 @@ double Cifras_Estado::Porcentaje_No() const
 
 double Cifras_Estado::Participacion() const
 {
-    return Registrados > 0 ? 100.0 * static_cast<double>(Validos_Publicados + Nulos) /
-                                 static_cast<double>(Registrados)
-                           : 0.0;
+    return ::Participacion(Validos_Publicados, Nulos, Registrados).value_or(0.0);
 }
 
 std::optional<double> Valor_Figura(Figura_Mapa figura, const Cifras_Estado& cifras,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Subtotales.h"
 
+#include "Reglas.h"
+
 namespace {
 
 double Parte(int64_t a, int64_t total)
@@ -22,7 +24,7 @@ double Subtotales_Centros::Porc_Si() const
 
 double Subtotales_Centros::Participacion() const
 {
-    return Parte(Validos_Publicados + Nulos, Registrados);
+    return ::Participacion(Validos_Publicados, Nulos, Registrados).value_or(0.0);
 }
 
 Subtotales_Centros Sumar_Centros(const Tabla_Analisis& tabla, std::span<const int> filas)

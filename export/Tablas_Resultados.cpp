@@ -235,7 +235,7 @@ Tabla_Exportada Tabla_Mesas(const Unidad_99& datos, const Lista_Procedencia& pro
 Tabla_Exportada Tabla_Centros(const Unidad_99& datos, const Lista_Procedencia& procedencia)
 {
     const std::span<const TRegistro_Centros> centros = datos.Lista_Centros();
-    const std::vector<Suma_Centro> sumas = Sumar_Centros(datos);
+    const std::vector<Suma_Centro> sumas = Sumas_Por_Centro(datos);
 
     Tabla_Exportada tabla{
         .Nombre = "centros",

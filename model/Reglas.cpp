@@ -100,14 +100,6 @@ bool Con_Nodo(const TRegistro_Geografica& r)
     return r.Con_Datos && r.Estado != Estado_Excluido;
 }
 
-std::optional<double> Participacion(int64_t validos, int64_t nulos, int64_t registrados)
-{
-    if (registrados <= 0) {
-        return std::nullopt;
-    }
-    return 100.0 * static_cast<double>(validos + nulos) / static_cast<double>(registrados);
-}
-
 std::string_view Nombre_Propio(const TRegistro_Geografica& r)
 {
     if (r.Municipio == 0) {

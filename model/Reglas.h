@@ -20,8 +20,14 @@ inline constexpr uint8_t Estado_Distrito_Capital = 1;
 inline constexpr uint8_t Estado_Exterior = 99;
 
 // Turnout in percent: the valid and the null votes together over the registered voters; none
-// without registered voters.
-std::optional<double> Participacion(int64_t validos, int64_t nulos, int64_t registrados);
+// without registered voters. Inline, so the map's module, which links no data core, has it too.
+inline std::optional<double> Participacion(int64_t validos, int64_t nulos, int64_t registrados)
+{
+    if (registrados <= 0) {
+        return std::nullopt;
+    }
+    return 100.0 * static_cast<double>(validos + nulos) / static_cast<double>(registrados);
+}
 
 // Three-way comparisons: negative, 0 or positive.
 // Ordinal, byte by byte as unsigned, a proper prefix first.

@@ -4,7 +4,7 @@
 #include "Reglas.h"
 #include "Unidad_99.h"
 
-std::vector<Suma_Centro> Sumar_Centros(const Unidad_99& datos)
+std::vector<Suma_Centro> Sumas_Por_Centro(const Unidad_99& datos)
 {
     std::vector<Suma_Centro> sumas(datos.Lista_Centros().size());
     for (const TRegistro_Mesas& m : datos.Lista_Mesas()) {

@@ -16,4 +16,4 @@ struct Suma_Centro
 };
 
 // One sum per centre, in the centre list's order; zero for a centre without mesas.
-std::vector<Suma_Centro> Sumar_Centros(const Unidad_99& datos);
+std::vector<Suma_Centro> Sumas_Por_Centro(const Unidad_99& datos);
